@@ -1,0 +1,36 @@
+# Sets `result` to the C++ sources below `folder`, without a program's main.cpp.
+function(moss_sources result folder)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# Makes the library moss_<folder> of a folder. USES is what its headers need, HIDES what only its sources do.
+function(moss_library folder)
+  cmake_parse_arguments(ARG "" "" "USES;HIDES" ${ARGN})
+  moss_sources(sources ${folder})
+  if(NOT sources)
+    add_library(moss_${folder} INTERFACE)
+    target_include_directories(moss_${folder} INTERFACE ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(moss_${folder} INTERFACE ${ARG_USES})
+    return()
+  endif()
+  add_library(moss_${folder} STATIC ${sources})
+  target_include_directories(moss_${folder} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(moss_${folder} PUBLIC ${ARG_USES} PRIVATE ${ARG_HIDES})
+endfunction()
+
+# Makes the test program <folder>_tests of a folder below tests/.
+function(moss_tests folder)
+  moss_sources(sources ${folder})
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${folder}_tests ${sources})
+  set_target_properties(${folder}_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+  target_compile_options(${folder}_tests PRIVATE -O0) # Tests spend their time in the compiler otherwise.
+  target_include_directories(${folder}_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${folder}_tests PRIVATE ${ARGN} GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${folder}_tests TEST_PREFIX ${folder}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                       NO_PRETTY_VALUES)
+endfunction()

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "platform/package.hpp"
+#include "platform/vec2.hpp"
+
+namespace moss {
+
+class Audio;
+
+/// A sound that was started. Once it has ended, and when default-made, every operation does nothing.
+class Voice {
+ public:
+  Voice() = default;
+
+  /// True when something was started, whether or not it still plays.
+  explicit operator bool() const;
+
+  /// True until it ends or is stopped, also while all audio is paused.
+  bool is_playing() const;
+  /// Seconds into the sound; 0 once it has ended.
+  double position() const;
+  double gain() const;
+  double pitch() const;
+
+  void set_gain(double gain) const;
+  void set_pitch(double pitch) const;
+  void stop() const;
+};
+
+struct PlayOptions {
+  bool loop = false;
+  int priority = 10;  ///< When every channel is busy, the lowest priority gives way.
+  double gain = 1;
+  double pitch = 1;
+};
+
+/// A place in the room from which sounds come. Its sounds stop when it goes.
+class Emitter {
+ public:
+  explicit Emitter(Audio& audio);
+  ~Emitter();
+
+  Voice play(std::string_view path, const PlayOptions& options = {});
+  void set_position(Vec2 position);
+  /// These multiply the gain and pitch of each of its sounds.
+  void set_gain(double gain);
+  void set_pitch(double pitch);
+  double gain() const;
+  double pitch() const;
+};
+
+/// Plays packaged OGG files: short ones from memory, long ones as streams.
+class Audio {
+ public:
+  enum class Output {
+    device,  ///< The sound device; silent when there is none.
+    silent,  ///< Nothing is decoded, but sounds advance by one step at each update and end on time.
+  };
+
+  Audio(const Package& package, Output output);
+  ~Audio();
+
+  /// A file that is missing or unreadable gives an empty voice.
+  Voice play(std::string_view path, const PlayOptions& options = {});
+  bool is_playing(std::string_view path) const;
+  /// Stops every voice of that file.
+  void stop(std::string_view path);
+
+  /// Holds the sounds that play now. Does not nest: one resume undoes every pause.
+  void pause_all();
+  void resume_all();
+  bool is_paused() const;
+
+  void set_listener(Vec2 position);
+
+  /// Once a step.
+  void update();
+
+  /// Told of every sound that starts.
+  std::function<void(std::string_view path)> on_play;
+};
+
+}  // namespace moss

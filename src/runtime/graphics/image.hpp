@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/math/geometry.hpp"
+
+namespace moss {
+
+/// Pixels in memory: red, green, blue and alpha bytes, premultiplied, in rows from the top.
+struct Image {
+  Size size{0, 0};
+  std::vector<std::uint8_t> bytes;
+};
+
+/// How a picture's pixels lie in room units. The bake writes it into each PNG, ahead of the pixels, so that a
+/// sprite can be measured without being decoded.
+struct PictureInfo {
+  Size pixels{0, 0};  ///< Of the whole file; frames stand side by side.
+  int frames = 1;
+  double density = 1;   ///< Pixels a unit.
+  Vec2 origin{0, 0};    ///< Units from a frame's top-left corner.
+  Rect bounds;          ///< The bounding box, in units from a frame's top-left corner.
+  bool opaque = false;  ///< No pixel lets anything through, so it can be drawn without blending.
+
+  Vec2 frame_size() const { return Vec2{pixels.x / frames, pixels.y} / density; }
+};
+
+/// The start of a PNG file that is enough for read_picture_info.
+inline constexpr std::size_t png_header_bytes = 512;
+
+/// A PNG without our notes is one frame at density 1, all of it inside the bounding box.
+std::optional<PictureInfo> read_picture_info(std::string_view png);
+std::optional<Image> decode_png(std::string_view png);
+
+/// Favours speed over size.
+std::string encode_png(const Image& image, const std::optional<PictureInfo>& info = std::nullopt);
+
+/// The pixels of `area` that are not fully transparent, in pixels from its corner; none when all are.
+std::optional<Rect> visible_bounds(const Image& image, const Rect& area);
+
+}  // namespace moss
