@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/vec2.hpp"
+
+namespace moss {
+
+/// The system that the game takes itself to be on. `desktop` is the developers' build.
+enum class Os { android, ios, desktop };
+
+class Device {
+ public:
+  virtual ~Device() = default;
+
+  /// In pixels.
+  virtual Size window_size() const = 0;
+  /// Pixels to one point of the window system. Touches arrive already multiplied by it.
+  virtual double display_scale() const = 0;
+  /// Two lower-case letters.
+  virtual std::string language() const = 0;
+  virtual bool is_online() const = 0;
+
+  virtual void keep_awake() = 0;
+  virtual void open_url(std::string_view address) = 0;
+  /// Does not wait for the player.
+  virtual void show_message(std::string_view text) = 0;
+  /// Ends the game after this step.
+  virtual void quit() = 0;
+};
+
+}  // namespace moss

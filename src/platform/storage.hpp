@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/log.hpp"
+#include "platform/value.hpp"
+
+namespace moss {
+
+/// The player's files. Paths are relative, and none leaves the folder.
+class Storage {
+ public:
+  /// Makes the folder and locks it. Throws StartError when another copy of the game holds it.
+  Storage(std::filesystem::path root, Log& log);
+
+  bool exists(std::string_view path) const;
+  std::optional<std::string> read(std::string_view path) const;
+
+  /// Replaces the file atomically and durably, making its folders; unchanged bytes touch no disk. On failure
+  /// the old file stays and the fault is logged once.
+  bool write(std::string_view path, std::string_view bytes);
+  void remove(std::string_view path);
+
+  /// Moves a file that cannot be used to NAME.damaged, so that starting afresh destroys nothing.
+  void keep_damaged(std::string_view path);
+
+  /// A protected map. None when the file is missing, or damaged: then it has been kept as NAME.damaged.
+  std::optional<ValueMap> load_map(std::string_view path);
+  bool save_map(std::string_view path, const ValueMap& map);
+
+  /// How many writes have reached the disk.
+  int disk_writes() const;
+};
+
+}  // namespace moss

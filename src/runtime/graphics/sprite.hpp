@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "runtime/graphics/image.hpp"
+
+namespace moss {
+
+class Skeleton;
+class Sprite;
+
+/// Sprites are shared by all who show them, and go with their last user.
+using SpritePtr = std::shared_ptr<Sprite>;
+
+/// A picture with its frames, or a skeleton with its parts. Measured in room units whatever its density.
+class Sprite {
+ public:
+  /// A picture whose pixels are fetched when first needed, which is usually when it first comes into view.
+  Sprite(const PictureInfo& info, std::function<std::optional<Image>()> fetch_pixels);
+  /// One frame with its origin at the top left, bounded by its visible pixels.
+  explicit Sprite(Image image, double density = 1);
+  /// `parts` match the skeleton's pictures one to one. Has no size of its own: that depends on the pose.
+  Sprite(std::shared_ptr<const Skeleton> skeleton, std::vector<SpritePtr> parts);
+  ~Sprite();
+
+  Vec2 size() const;
+  double width() const { return size().x; }
+  double height() const { return size().y; }
+  int frames() const;
+
+  /// From the top-left corner.
+  Vec2 origin() const;
+  void set_origin(Vec2 origin);
+  /// The bounding box, from the origin.
+  Rect bounds() const;
+  /// Whether a visible pixel lies at the point, given from the origin.
+  bool covers(Vec2 point, int frame = 0) const;
+
+  /// Null for a plain picture.
+  const std::shared_ptr<const Skeleton>& skeleton() const;
+  std::span<const SpritePtr> parts() const;
+};
+
+}  // namespace moss
