@@ -10,10 +10,23 @@
 
 namespace moss {
 
+inline constexpr int bytes_per_pixel = 4;
+/// Larger files are refused unread, so that a damaged one cannot ask for all the memory there is.
+inline constexpr int max_image_side = 8192;
+
 /// Pixels in memory: red, green, blue and alpha bytes, premultiplied, in rows from the top.
 struct Image {
   Size size{0, 0};
   std::vector<std::uint8_t> bytes;
+
+  /// Fully transparent.
+  static Image blank(Size size);
+
+  /// Where a pixel's bytes start.
+  std::size_t offset(Size pixel) const {
+    return (static_cast<std::size_t>(pixel.y) * size.x + pixel.x) * bytes_per_pixel;
+  }
+  int alpha_at(Size pixel) const { return bytes[offset(pixel) + 3]; }
 };
 
 /// How a picture's pixels lie in room units. The bake writes it into each PNG, ahead of the pixels, so that a
