@@ -20,6 +20,12 @@ class Package {
   std::vector<std::string> list(std::string_view folder, std::string_view pattern) const;
   /// Where the file lies on disk, for libraries that open files themselves.
   std::optional<std::filesystem::path> locate(std::string_view path) const;
+
+ private:
+  /// A file or a folder.
+  std::optional<std::filesystem::path> find(std::string_view path) const;
+
+  std::filesystem::path root_;
 };
 
 }  // namespace moss
