@@ -1,9 +1,11 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/package.hpp"
 #include "platform/vec2.hpp"
@@ -11,6 +13,10 @@
 namespace moss {
 
 class Audio;
+class AudioBackend;
+class Playback;
+struct SoundFile;
+struct SoundOrigin;
 
 /// A sound that was started. Once it has ended, and when default-made, every operation does nothing.
 class Voice {
@@ -30,6 +36,13 @@ class Voice {
   void set_gain(double gain) const;
   void set_pitch(double pitch) const;
   void stop() const;
+
+ private:
+  friend class Audio;
+  explicit Voice(const std::shared_ptr<Playback>& playback) : playback_(playback), started_(true) {}
+
+  std::weak_ptr<Playback> playback_;
+  bool started_ = false;
 };
 
 struct PlayOptions {
@@ -44,6 +57,8 @@ class Emitter {
  public:
   explicit Emitter(Audio& audio);
   ~Emitter();
+  Emitter(const Emitter&) = delete;
+  Emitter& operator=(const Emitter&) = delete;
 
   Voice play(std::string_view path, const PlayOptions& options = {});
   void set_position(Vec2 position);
@@ -52,9 +67,15 @@ class Emitter {
   void set_pitch(double pitch);
   double gain() const;
   double pitch() const;
+
+ private:
+  Audio& audio_;
+  std::shared_ptr<SoundOrigin> origin_;
+  std::vector<Voice> voices_;
 };
 
-/// Plays packaged OGG files: short ones from memory, long ones as streams.
+/// Plays packaged OGG files: short ones from memory, long ones as streams. Positions and ends are counted in
+/// steps, so the game runs the same with and without a sound device.
 class Audio {
  public:
   enum class Output {
@@ -63,6 +84,7 @@ class Audio {
   };
 
   Audio(const Package& package, Output output);
+  Audio(const Package& package, std::unique_ptr<AudioBackend> backend);
   ~Audio();
 
   /// A file that is missing or unreadable gives an empty voice.
@@ -78,11 +100,28 @@ class Audio {
 
   void set_listener(Vec2 position);
 
-  /// Once a step.
+  /// Once a step. New sounds become audible here, with the gain and pitch that they were given meanwhile.
   void update();
 
   /// Told of every sound that starts.
   std::function<void(std::string_view path)> on_play;
+
+  /// How many sounds play at once.
+  static constexpr std::size_t channel_count = 128;
+
+ private:
+  friend class Emitter;
+
+  Voice start(std::string_view path, const PlayOptions& options, std::shared_ptr<const SoundOrigin> origin);
+  const SoundFile* find_file(std::string_view path);
+  bool make_room_for(int priority);
+
+  const Package& package_;
+  std::unique_ptr<AudioBackend> backend_;
+  std::unordered_map<std::string, std::unique_ptr<SoundFile>> files_;  ///< Null for a file that cannot play.
+  std::vector<std::shared_ptr<Playback>> playbacks_;                   ///< Oldest first.
+  Vec2 listener_{};
+  bool paused_ = false;
 };
 
 }  // namespace moss

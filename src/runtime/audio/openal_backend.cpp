@@ -1,0 +1,107 @@
+#include "runtime/audio/openal_backend.hpp"
+
+#include <algorithm>
+#include <cstdio>
+#include <utility>
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "runtime/audio/ogg_reader.hpp"
+#include "runtime/audio/openal_channels.hpp"
+
+namespace moss {
+namespace {
+
+constexpr double longest_cached_seconds = 3;
+constexpr std::size_t cache_limit_bytes = 4 << 20;
+
+/// Hides what the system's sound libraries print while they search for a device.
+class MutedErrorOutput {
+ public:
+  MutedErrorOutput() {
+    const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    dup2(nowhere, STDERR_FILENO);
+    close(nowhere);
+  }
+  ~MutedErrorOutput() {
+    std::fflush(stderr);
+    dup2(original_, STDERR_FILENO);
+    close(original_);
+  }
+
+ private:
+  int original_ = dup(STDERR_FILENO);
+};
+
+}  // namespace
+
+std::unique_ptr<OpenAlBackend> OpenAlBackend::open_device() {
+  const MutedErrorOutput muted;
+  return adopt(alcOpenDevice(nullptr), {});
+}
+
+std::unique_ptr<OpenAlBackend> OpenAlBackend::open_loopback() {
+  const MutedErrorOutput muted;
+  return adopt(alcLoopbackOpenDeviceSOFT(nullptr), {ALC_FREQUENCY, loopback_rate, ALC_FORMAT_CHANNELS_SOFT,
+                                                    ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT});
+}
+
+std::unique_ptr<OpenAlBackend> OpenAlBackend::adopt(ALCdevice* device, std::vector<int> attributes) {
+  if (!device) return nullptr;
+  // Headphone simulation would only colour the sounds of a flat game.
+  attributes.insert(attributes.end(), {ALC_HRTF_SOFT, ALC_FALSE, 0});
+  ALCcontext* context = alcCreateContext(device, attributes.data());
+  if (!context) {
+    alcCloseDevice(device);
+    return nullptr;
+  }
+  alcMakeContextCurrent(context);
+  return std::unique_ptr<OpenAlBackend>(new OpenAlBackend(device, context));
+}
+
+OpenAlBackend::~OpenAlBackend() {
+  cache_.clear();
+  alcMakeContextCurrent(nullptr);
+  alcDestroyContext(context_);
+  alcCloseDevice(device_);
+}
+
+std::unique_ptr<Channel> OpenAlBackend::open(const SoundFile& file, bool loop) {
+  if (file.seconds > longest_cached_seconds) {
+    auto reader = OggReader::open(file.location);
+    return reader ? make_stream_channel(std::move(reader), loop) : nullptr;
+  }
+  auto samples = decoded(file);
+  return samples ? make_buffer_channel(std::move(samples), loop) : nullptr;
+}
+
+std::vector<float> OpenAlBackend::render(int frame_count) {
+  std::vector<float> samples(2 * frame_count);
+  alcRenderSamplesSOFT(device_, samples.data(), frame_count);
+  return samples;
+}
+
+std::shared_ptr<const SampleBuffer> OpenAlBackend::decoded(const SoundFile& file) {
+  const auto cached = std::find_if(cache_.begin(), cache_.end(),
+                                   [&](const CachedSound& sound) { return sound.name == file.name; });
+  if (cached != cache_.end()) {
+    cache_.splice(cache_.begin(), cache_, cached);
+    return cached->samples;
+  }
+
+  const auto reader = OggReader::open(file.location);
+  if (!reader) return nullptr;
+  auto samples = std::make_shared<const SampleBuffer>(*reader, reader->frames(), false);
+  cache_.push_front({file.name, samples});
+  cached_bytes_ += samples->bytes();
+  while (cached_bytes_ > cache_limit_bytes) {
+    cached_bytes_ -= cache_.back().samples->bytes();
+    cache_.pop_back();
+  }
+  return samples;
+}
+
+}  // namespace moss

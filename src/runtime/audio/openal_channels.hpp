@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+
+#include "runtime/audio/audio_backend.hpp"
+#include "runtime/audio/ogg_reader.hpp"
+
+namespace moss {
+
+/// Decoded samples held by OpenAL.
+class SampleBuffer {
+ public:
+  /// Takes the reader's next frames.
+  SampleBuffer(OggReader& reader, std::size_t frame_count, bool loop);
+  ~SampleBuffer();
+  SampleBuffer(const SampleBuffer&) = delete;
+  SampleBuffer& operator=(const SampleBuffer&) = delete;
+
+  unsigned id() const { return id_; }
+  std::size_t bytes() const { return bytes_; }
+
+ private:
+  unsigned id_ = 0;
+  std::size_t bytes_ = 0;
+};
+
+/// Plays a sound that is wholly in memory.
+std::unique_ptr<Channel> make_buffer_channel(std::shared_ptr<const SampleBuffer> samples, bool loop);
+/// Plays a sound while decoding it a little ahead.
+std::unique_ptr<Channel> make_stream_channel(std::unique_ptr<OggReader> reader, bool loop);
+
+}  // namespace moss
