@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "runtime/graphics/renderer.hpp"
 #include "runtime/math/random.hpp"
@@ -35,8 +36,28 @@ class ParticleSystem {
   /// Once a step.
   void update();
   void draw(Renderer& renderer, Vec2 offset = {0, 0}) const;
-  void clear();
-  int count() const;
+  void clear() { particles_.clear(); }
+  int count() const { return static_cast<int>(particles_.size()); }
+
+ private:
+  struct Particle {
+    Vec2 at{0, 0};
+    double size = 1;
+    double speed = 0;
+    double direction = 0;
+    double phase = 0;  ///< Where its wiggle starts, 0..1.
+    int life = 1;
+    int age = 0;
+
+    /// From -1 to 1.
+    double wiggle() const;
+  };
+
+  Particle born_at(Vec2 at);
+
+  ParticleType type_;
+  Random random_;
+  std::vector<Particle> particles_;
 };
 
 }  // namespace moss

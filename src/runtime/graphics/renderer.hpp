@@ -4,14 +4,18 @@
 #include <span>
 #include <string_view>
 
+#include "runtime/graphics/draw_state.hpp"
 #include "runtime/graphics/shader.hpp"
 #include "runtime/graphics/sprite.hpp"
 #include "runtime/graphics/surface.hpp"
 #include "runtime/graphics/text.hpp"
+#include "runtime/graphics/text_cache.hpp"
 #include "runtime/graphics/vertex_buffer.hpp"
 #include "runtime/math/color.hpp"
 
 namespace moss {
+
+class DrawBatch;
 
 /// How a sprite is drawn.
 struct Look {
@@ -20,13 +24,6 @@ struct Look {
   double angle = 0;  ///< Degrees, counter-clockwise.
   Color blend = colors::white;
   double alpha = 1;  ///< Clamped to 0..1.
-};
-
-enum class Blend {
-  normal,
-  additive,
-  off,         ///< The source replaces what is there.
-  keep_alpha,  ///< As normal, but only where the target is already opaque; the target's alpha is not written.
 };
 
 /// How draw_text writes.
@@ -39,6 +36,7 @@ struct TextLook {
 };
 
 /// Batched OpenGL ES 3 drawing with premultiplied alpha. Needs a current context for as long as it lives.
+/// Outside every target, drawing is discarded.
 class Renderer {
  public:
   explicit Renderer(TextRenderer& text);
@@ -48,7 +46,15 @@ class Renderer {
   class [[nodiscard]] Scope {
    public:
     Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
     ~Scope();
+
+   private:
+    friend Renderer;
+    Scope(Renderer& renderer, DrawState state);
+
+    Renderer& renderer_;
+    DrawState outer_;
   };
 
   /// Draws into a surface whose pixels show `view`; without a view, one pixel is one unit. Starts with normal
@@ -59,19 +65,23 @@ class Renderer {
   Scope use_window(Size window, const Rect& port, const Rect& view, bool discard = false);
   /// Keeps the target and shows another area in it.
   Scope use_view(const Rect& view);
+  /// Lets drawing through only inside `area`, given in the view's units, and inside any outer clip.
+  Scope use_clip(const Rect& area);
   Scope use_blend(Blend blend);
   Scope use_shader(const Shader& shader);
 
-  /// Uniforms of the shader in use. `values` fills a float, a vector or an array of either.
+  /// Uniforms of the shader in use; set them anew in each of its scopes. `values` fills a float, a vector or
+  /// an array of either.
   void set_uniform(std::string_view name, std::span<const float> values);
   void set_uniform(std::string_view name, std::initializer_list<double> values);
   void set_uniform(std::string_view name, int value);
+  void set_uniform(std::string_view name, double value) { set_uniform(name, {value}); }
   /// The texture repeats.
   void set_sampler(std::string_view name, const Sprite& texture);
 
   /// The area that the target shows. Draws outside it cost next to nothing.
-  const Rect& view() const;
-  bool is_discarding() const;
+  const Rect& view() const { return state_.view; }
+  bool is_discarding() const { return state_.discard; }
 
   /// Fills the whole target, also outside a window's port.
   void clear(Color color, double alpha = 1);
@@ -110,6 +120,18 @@ class Renderer {
   /// Hands what is batched to the driver; `finish` also waits until it is drawn.
   void flush();
   void finish();
+
+ private:
+  /// The sprite's first frame; null when it has no pixels.
+  static std::shared_ptr<Texture> texture_of(const Sprite* sprite);
+  /// `part` and `placement` are in units from the frame's top-left corner.
+  void draw_picture(const Sprite& sprite, int index, const Rect& part, const Transform& placement,
+                    const Vertex& tint);
+
+  DrawState state_;
+  std::unique_ptr<DrawBatch> batch_;
+  TextCache texts_;
+  std::vector<float> uniform_values_;
 };
 
 }  // namespace moss

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "platform/package.hpp"
@@ -7,12 +8,14 @@
 
 namespace moss {
 
+class Typeface;
+
 /// Style bits of a laid-out text.
 namespace text_style {
 inline constexpr int align_left = 0;
 inline constexpr int heavy = 1;
 inline constexpr int align_centre = 2;
-inline constexpr int bold = 4;
+inline constexpr int bold = 4;  ///< The typeface is bold by itself; `heavy` thickens it.
 inline constexpr int underline = 16;
 }  // namespace text_style
 
@@ -29,10 +32,13 @@ class TextRenderer {
     double density = 2;     ///< Pixels a unit.
   };
 
-  /// In units.
+  /// In whole units. A word longer than the wrap width is not broken.
   Vec2 measure(std::string_view text, const Layout& layout);
   /// White glyphs on a transparent ground, at least one pixel each way.
   Image render(std::string_view text, const Layout& layout);
+
+ private:
+  std::unique_ptr<Typeface> typeface_;
 };
 
 }  // namespace moss

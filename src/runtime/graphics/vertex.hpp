@@ -1,9 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
-#include "platform/vec2.hpp"
 #include "runtime/math/color.hpp"
+#include "runtime/math/geometry.hpp"
 
 namespace moss {
 
@@ -19,9 +20,13 @@ struct Vertex {
   float v = 0;
 
   static Vertex at(Vec2 position, Color color = colors::white, double alpha = 1, Vec2 uv = {0, 0});
+
+  bool is_tinted() const { return (red & green & blue & alpha) != 255; }
 };
 static_assert(sizeof(Vertex) == 20);
 
 enum class Primitive { triangle_list, triangle_strip };
+
+Rect bounds_of(std::span<const Vertex> vertices);
 
 }  // namespace moss

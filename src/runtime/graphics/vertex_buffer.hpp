@@ -1,11 +1,13 @@
 #pragma once
 
-#include <cstdint>
+#include <memory>
 #include <span>
 
 #include "runtime/graphics/vertex.hpp"
 
 namespace moss {
+
+struct FrozenMesh;
 
 /// A frozen mesh.
 class VertexBuffer {
@@ -16,6 +18,11 @@ class VertexBuffer {
   ~VertexBuffer();
 
   int vertex_count() const;
+
+ private:
+  friend class Renderer;
+
+  std::unique_ptr<FrozenMesh> mesh_;
 };
 
 }  // namespace moss

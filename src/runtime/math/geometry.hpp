@@ -72,6 +72,7 @@ struct Rect {
   constexpr Vec2 top_left() const { return {left, top}; }
   constexpr Vec2 centre() const { return {(left + right) / 2, (top + bottom) / 2}; }
 
+  constexpr bool has_area() const { return right > left && bottom > top; }
   constexpr bool contains(Vec2 p) const { return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom; }
   constexpr bool overlaps(const Rect& other) const {
     return left <= other.right && other.left <= right && top <= other.bottom && other.top <= bottom;
@@ -82,6 +83,11 @@ struct Rect {
   constexpr Rect joined(const Rect& other) const {
     return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
             std::max(bottom, other.bottom)};
+  }
+  /// The part inside `other`. It has no area when there is none.
+  constexpr Rect cropped(const Rect& other) const {
+    return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
+            std::min(bottom, other.bottom)};
   }
 
   friend constexpr bool operator==(const Rect&, const Rect&) = default;
@@ -97,6 +103,12 @@ struct Transform {
   static Transform place(Vec2 at, Vec2 scale = {1, 1}, double degrees = 0) {
     const Vec2 along = degrees == 0 ? Vec2{1, 0} : polar(1, degrees);
     return {along * scale.x, Vec2{-along.y, along.x} * scale.y, at};
+  }
+
+  /// Stretches one rectangle onto another.
+  static Transform between(const Rect& from, const Rect& to) {
+    const Vec2 scale = to.size() / from.size();
+    return place(to.top_left() - from.top_left() * scale, scale);
   }
 
   constexpr Vec2 apply_to_offset(Vec2 v) const { return x_axis * v.x + y_axis * v.y; }

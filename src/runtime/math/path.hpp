@@ -22,11 +22,15 @@ class Path {
 
   Path(std::span<const PathPoint> points, Kind kind);
 
-  double length() const;
+  double length() const { return distances_.back(); }
   /// `fraction` is clamped to 0..1.
   PathPoint sample(double fraction) const;
   /// The line that is really followed.
-  std::span<const PathPoint> outline() const;
+  std::span<const PathPoint> outline() const { return outline_; }
+
+ private:
+  std::vector<PathPoint> outline_;
+  std::vector<double> distances_;  ///< From the start to each point of the outline.
 };
 
 }  // namespace moss

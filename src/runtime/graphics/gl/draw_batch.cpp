@@ -1,0 +1,177 @@
+#include "runtime/graphics/gl/draw_batch.hpp"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace moss {
+namespace {
+
+// A software driver runs a bare texture lookup twice as fast as a tinted one, so each case has its program.
+constexpr Shader untinted{.name = "untinted",
+                          .fragment = "vec4 shade() { return texture(s_texture, v_uv); }"};
+constexpr Shader tinted{.name = "tinted"};
+constexpr Shader untextured{.name = "untextured",
+                            .fragment = "vec4 shade() { return vec4(v_tint.rgb * v_tint.a, v_tint.a); }"};
+
+void configure(const GlSampler& sampler, GLint filter, GLint wrap) {
+  glSamplerParameteri(sampler.name(), GL_TEXTURE_MIN_FILTER, filter);
+  glSamplerParameteri(sampler.name(), GL_TEXTURE_MAG_FILTER, filter);
+  glSamplerParameteri(sampler.name(), GL_TEXTURE_WRAP_S, wrap);
+  glSamplerParameteri(sampler.name(), GL_TEXTURE_WRAP_T, wrap);
+}
+
+void set_blend(Blend blend) {
+  if (blend == Blend::off) return glDisable(GL_BLEND);
+  glEnable(GL_BLEND);
+  if (blend == Blend::keep_alpha)
+    glBlendFuncSeparate(GL_DST_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+  else
+    glBlendFunc(GL_ONE, blend == Blend::additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+}
+
+/// `field` is an address in memory, or an offset into the bound buffer.
+void set_attribute(VertexAttribute attribute, int count, GLenum type, std::uintptr_t field) {
+  glEnableVertexAttribArray(attribute);
+  glVertexAttribPointer(attribute, count, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex),
+                        reinterpret_cast<const void*>(field));  // NOLINT(performance-no-int-to-ptr)
+}
+
+/// Hands an area of the target to glViewport or glScissor. Only the window counts its rows from the bottom.
+void set_box(void (*set)(GLint, GLint, GLsizei, GLsizei), const Rect& area, const DrawState& state) {
+  const auto whole = [](double pixels) { return static_cast<int>(std::lround(pixels)); };
+  const int first_row = state.target ? whole(area.top) : state.target_size.y - whole(area.bottom);
+  set(whole(area.left), first_row, std::max(0, whole(area.right) - whole(area.left)),
+      std::max(0, whole(area.bottom) - whole(area.top)));
+}
+
+bool is_upright(const Transform& placement) {
+  return placement.x_axis.y == 0 && placement.y_axis.x == 0;
+}
+
+}  // namespace
+
+DrawBatch::DrawBatch(const DrawState& state)
+    : state_(state), white_(Texture::from_strip({{1, 1}, {255, 255, 255, 255}}, 1).front()) {
+  configure(samplers_[static_cast<int>(Sampling::smooth)], GL_LINEAR, GL_CLAMP_TO_EDGE);
+  configure(samplers_[static_cast<int>(Sampling::nearest)], GL_NEAREST, GL_CLAMP_TO_EDGE);
+  configure(samplers_[static_cast<int>(Sampling::repeating)], GL_LINEAR, GL_REPEAT);
+  glDisable(GL_DITHER);
+}
+
+void DrawBatch::add(const TrianglePaint& paint, std::span<const Vertex> vertices, Primitive primitive) {
+  switch_to(paint);
+  const std::size_t stride = primitive == Primitive::triangle_strip ? 1 : 3;
+  for (std::size_t first = 0; first + 3 <= vertices.size(); first += stride)
+    vertices_.insert(vertices_.end(), vertices.begin() + first, vertices.begin() + first + 3);
+}
+
+void DrawBatch::add_quad(const TrianglePaint& paint, const Transform& placement, Rect area, Rect uv,
+                         Vertex tint) {
+  if (!area.has_area() || placement.determinant() == 0 || !state_.shows(placement.apply(area))) return;
+  // A software driver fills rectangles much faster than the triangles that its own clipping would leave.
+  if (is_upright(placement) && !state_.moves_vertices) {
+    const Rect seen = area.cropped(placement.inverse().apply(state_.view));
+    if (!seen.has_area()) return;
+    uv = Transform::between(area, uv).apply(seen);
+    area = seen;
+  }
+  const auto corner = [&](double x, double y, double u, double v) {
+    const Vec2 at = placement.apply(Vec2{x, y});
+    Vertex vertex = tint;
+    vertex.x = static_cast<float>(at.x);
+    vertex.y = static_cast<float>(at.y);
+    vertex.u = static_cast<float>(u);
+    vertex.v = static_cast<float>(v);
+    return vertex;
+  };
+  const Vertex top_left = corner(area.left, area.top, uv.left, uv.top);
+  const Vertex top_right = corner(area.right, area.top, uv.right, uv.top);
+  const Vertex bottom_right = corner(area.right, area.bottom, uv.right, uv.bottom);
+  const Vertex bottom_left = corner(area.left, area.bottom, uv.left, uv.bottom);
+  switch_to(paint);
+  vertices_.insert(vertices_.end(), {top_left, top_right, bottom_right, top_left, bottom_right, bottom_left});
+}
+
+void DrawBatch::draw(const TrianglePaint& paint, const GlBuffer& vertices, int count, Primitive primitive) {
+  flush();
+  switch_to(paint);
+  submit(vertices.name(), nullptr, count, primitive);
+  texture_.reset();
+}
+
+void DrawBatch::clear(Color color, double alpha) {
+  flush();
+  bind_target();
+  glDisable(GL_SCISSOR_TEST);
+  const auto opacity = static_cast<float>(std::clamp(alpha, 0.0, 1.0));
+  const float scale = opacity / 255;
+  glClearColor(color.red() * scale, color.green() * scale, color.blue() * scale, opacity);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void DrawBatch::flush() {
+  if (!vertices_.empty()) submit(0, vertices_.data(), vertices_.size(), Primitive::triangle_list);
+  vertices_.clear();
+  texture_.reset();
+}
+
+void DrawBatch::switch_to(const TrianglePaint& paint) {
+  if (paint.texture != texture_ || paint.sampling != sampling_ || paint.solid != solid_) {
+    flush();
+    texture_ = paint.texture;
+    sampling_ = paint.sampling;
+    solid_ = paint.solid;
+  }
+  tinted_ = paint.tinted || (tinted_ && !vertices_.empty());
+}
+
+void DrawBatch::submit(GLuint buffer, const Vertex* start, int count, Primitive primitive) {
+  bind_target();
+  bind_program();
+  bind_textures();
+  const bool covers_all = solid_ && state_.blend == Blend::normal && !state_.program;
+  set_blend(covers_all ? Blend::off : state_.blend);
+
+  const auto base = reinterpret_cast<std::uintptr_t>(start);
+  glBindBuffer(GL_ARRAY_BUFFER, buffer);
+  set_attribute(position_attribute, 2, GL_FLOAT, base + offsetof(Vertex, x));
+  set_attribute(tint_attribute, 4, GL_UNSIGNED_BYTE, base + offsetof(Vertex, red));
+  set_attribute(uv_attribute, 2, GL_FLOAT, base + offsetof(Vertex, u));
+  glDrawArrays(primitive == Primitive::triangle_strip ? GL_TRIANGLE_STRIP : GL_TRIANGLES, 0, count);
+}
+
+void DrawBatch::bind_target() const {
+  if (state_.target)
+    state_.target->bind_framebuffer(GL_FRAMEBUFFER);
+  else
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  set_box(glViewport, state_.port, state_);
+  if (!state_.clip) return glDisable(GL_SCISSOR_TEST);
+  glEnable(GL_SCISSOR_TEST);
+  set_box(glScissor, *state_.clip, state_);
+}
+
+void DrawBatch::bind_program() {
+  const Shader& built_in = !texture_ ? untextured : tinted_ ? tinted : untinted;
+  const ShaderProgram& program = state_.program ? *state_.program : programs_[built_in];
+  const Vec2 scale = Vec2{2, state_.target ? 2 : -2} / state_.view.size();
+  const Vec2 offset = -state_.view.centre() * scale;
+  program.use(scale.x, scale.y, offset.x, offset.y);
+}
+
+void DrawBatch::bind_textures() const {
+  int unit = 0;
+  for (const auto& texture : state_.samplers) {
+    ++unit;
+    if (texture) bind_texture(unit, *texture, Sampling::repeating);
+  }
+  bind_texture(0, texture_ ? *texture_ : *white_, sampling_);
+}
+
+void DrawBatch::bind_texture(int unit, const Texture& texture, Sampling sampling) const {
+  glActiveTexture(GL_TEXTURE0 + unit);
+  glBindTexture(GL_TEXTURE_2D, texture.name());
+  glBindSampler(unit, samplers_[static_cast<int>(sampling)].name());
+}
+
+}  // namespace moss

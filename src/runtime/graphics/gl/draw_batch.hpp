@@ -1,0 +1,61 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <vector>
+
+#include "runtime/graphics/draw_state.hpp"
+#include "runtime/graphics/gl/shader_program.hpp"
+#include "runtime/graphics/gl/texture.hpp"
+#include "runtime/graphics/vertex.hpp"
+
+namespace moss {
+
+enum class Sampling { smooth, nearest, repeating };
+
+/// What triangles are filled with.
+struct TrianglePaint {
+  const std::shared_ptr<Texture>& texture;  ///< Null for the vertices' colours alone.
+  Sampling sampling = Sampling::smooth;
+  bool tinted = true;  ///< False promises that every vertex is opaque white.
+  bool solid = false;  ///< True promises that nothing shows through, so normal blending can be skipped.
+};
+
+/// Gathers triangles of one paint into one draw call. Each call sets all the state that it needs, so textures
+/// may be made and read in between.
+class DrawBatch {
+ public:
+  /// Flush before changing `state`.
+  explicit DrawBatch(const DrawState& state);
+
+  ProgramCache& programs() { return programs_; }
+
+  void add(const TrianglePaint& paint, std::span<const Vertex> vertices, Primitive primitive);
+  /// The part `uv` of the paint on `area`, which `placement` takes to the room.
+  void add_quad(const TrianglePaint& paint, const Transform& placement, Rect area, Rect uv, Vertex tint);
+  /// Draws at once, after what is gathered.
+  void draw(const TrianglePaint& paint, const GlBuffer& vertices, int count, Primitive primitive);
+  void clear(Color color, double alpha);
+  void flush();
+
+ private:
+  void switch_to(const TrianglePaint& paint);
+  void submit(GLuint buffer, const Vertex* start, int count, Primitive primitive);
+  void bind_target() const;
+  void bind_program();
+  void bind_textures() const;
+  void bind_texture(int unit, const Texture& texture, Sampling sampling) const;
+
+  const DrawState& state_;
+  ProgramCache programs_;
+  std::array<GlSampler, 3> samplers_;  ///< By Sampling.
+  std::shared_ptr<Texture> white_;     ///< What a shader reads where there is no texture.
+
+  std::vector<Vertex> vertices_;
+  std::shared_ptr<Texture> texture_;  ///< Kept alive here, since its owner may go before the flush.
+  Sampling sampling_ = Sampling::smooth;
+  bool tinted_ = false;
+  bool solid_ = false;
+};
+
+}  // namespace moss

@@ -1,0 +1,155 @@
+#include "runtime/graphics/gl/shader_program.hpp"
+
+#include <array>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+namespace moss {
+namespace {
+
+constexpr std::string_view vertex_frame = R"(#version 300 es
+layout(location = 0) in vec2 a_position;
+layout(location = 1) in vec4 a_tint;
+layout(location = 2) in vec2 a_uv;
+uniform vec4 u_projection;
+out vec2 v_position;
+out vec4 v_tint;
+out vec2 v_uv;
+
+vec2 place(vec2 position);
+
+void main() {
+  v_position = place(a_position);
+  v_tint = a_tint;
+  v_uv = a_uv;
+  gl_Position = vec4(v_position * u_projection.xy + u_projection.zw, 0.0, 1.0);
+}
+#line 1
+)";
+
+constexpr std::string_view fragment_frame = R"(#version 300 es
+precision highp float;
+precision highp int;
+precision highp sampler2D;
+uniform sampler2D s_texture;
+in vec2 v_position;
+in vec4 v_tint;
+in vec2 v_uv;
+out vec4 o_pixel;
+
+vec4 plain() { return texture(s_texture, v_uv) * vec4(v_tint.rgb * v_tint.a, v_tint.a); }
+vec4 shade();
+
+void main() { o_pixel = shade(); }
+#line 1
+)";
+
+constexpr std::string_view unmoved = "vec2 place(vec2 position) { return position; }";
+constexpr std::string_view unshaded = "vec4 shade() { return plain(); }";
+
+using DriverText = std::array<char, 1024>;
+
+/// Returns what the compiler had to say.
+std::string attach_stage(GLuint program, GLenum kind, std::string_view frame, std::string_view body) {
+  const std::string source = std::string(frame).append(body);
+  const char* text = source.c_str();
+  const GLuint stage = glCreateShader(kind);
+  glShaderSource(stage, 1, &text, nullptr);
+  glCompileShader(stage);
+  DriverText log{};
+  glGetShaderInfoLog(stage, log.size(), nullptr, log.data());
+  glAttachShader(program, stage);
+  glDeleteShader(stage);  // It lives on until the program goes.
+  return log.data();
+}
+
+}  // namespace
+
+ShaderProgram::ShaderProgram(const Shader& shader) : program_(glCreateProgram()) {
+  std::string log =
+      attach_stage(program_, GL_VERTEX_SHADER, vertex_frame, shader.vertex.empty() ? unmoved : shader.vertex);
+  log += attach_stage(program_, GL_FRAGMENT_SHADER, fragment_frame,
+                      shader.fragment.empty() ? unshaded : shader.fragment);
+  glLinkProgram(program_);
+  GLint is_linked = GL_FALSE;
+  glGetProgramiv(program_, GL_LINK_STATUS, &is_linked);
+  if (!is_linked) {
+    DriverText link_log{};
+    glGetProgramInfoLog(program_, link_log.size(), nullptr, link_log.data());
+    glDeleteProgram(program_);
+    throw std::runtime_error(
+        fmt::format("The shader {} does not compile: {}{}", shader.name, log, link_log.data()));
+  }
+  projection_ = glGetUniformLocation(program_, "u_projection");
+  list_uniforms();
+}
+
+ShaderProgram::~ShaderProgram() {
+  glDeleteProgram(program_);
+}
+
+void ShaderProgram::list_uniforms() {
+  glUseProgram(program_);
+  GLint count = 0;
+  glGetProgramiv(program_, GL_ACTIVE_UNIFORMS, &count);
+  int last_unit = 0;
+  for (GLint i = 0; i < count; ++i) {
+    DriverText given{};
+    GLint length = 0;
+    Uniform uniform;
+    glGetActiveUniform(program_, i, given.size(), nullptr, &length, &uniform.type, given.data());
+    uniform.location = glGetUniformLocation(program_, given.data());
+    std::string_view name = given.data();
+    name = name.substr(0, name.find('['));
+    if (uniform.type == GL_SAMPLER_2D && name != "s_texture") {
+      uniform.unit = ++last_unit;
+      glUniform1i(uniform.location, uniform.unit);
+    }
+    uniforms_.emplace(name, uniform);
+  }
+}
+
+const ShaderProgram::Uniform* ShaderProgram::find(std::string_view name) const {
+  const auto found = uniforms_.find(name);
+  return found == uniforms_.end() ? nullptr : &found->second;
+}
+
+void ShaderProgram::use(float scale_x, float scale_y, float offset_x, float offset_y) const {
+  glUseProgram(program_);
+  glUniform4f(projection_, scale_x, scale_y, offset_x, offset_y);
+}
+
+void ShaderProgram::set(std::string_view name, std::span<const float> values) const {
+  const Uniform* uniform = find(name);
+  if (!uniform) return;
+  glUseProgram(program_);
+  const auto count = static_cast<GLsizei>(values.size());
+  switch (uniform->type) {
+    case GL_FLOAT: return glUniform1fv(uniform->location, count, values.data());
+    case GL_FLOAT_VEC2: return glUniform2fv(uniform->location, count / 2, values.data());
+    case GL_FLOAT_VEC3: return glUniform3fv(uniform->location, count / 3, values.data());
+    case GL_FLOAT_VEC4: return glUniform4fv(uniform->location, count / 4, values.data());
+    default: throw std::logic_error(fmt::format("The uniform {} does not hold real numbers.", name));
+  }
+}
+
+void ShaderProgram::set(std::string_view name, int value) const {
+  const Uniform* uniform = find(name);
+  if (!uniform) return;
+  if (uniform->type == GL_FLOAT) return set(name, std::array{static_cast<float>(value)});
+  glUseProgram(program_);
+  glUniform1i(uniform->location, value);
+}
+
+std::optional<int> ShaderProgram::unit_of(std::string_view sampler) const {
+  const Uniform* uniform = find(sampler);
+  return uniform && uniform->unit > 0 ? std::optional(uniform->unit) : std::nullopt;
+}
+
+const ShaderProgram& ProgramCache::operator[](const Shader& shader) {
+  const auto found = programs_.find(shader.name);
+  return (found != programs_.end() ? found : programs_.emplace(shader.name, shader).first)->second;
+}
+
+}  // namespace moss

@@ -1,0 +1,92 @@
+#include "runtime/graphics/gl/texture.hpp"
+
+#include <cstring>
+
+#include <GLES2/gl2ext.h>
+#include <glm/common.hpp>
+
+namespace moss {
+namespace {
+
+/// A picture of density 2 on a screen of one pixel a unit stays just below this.
+constexpr double max_texels_per_pixel = 2.2;
+
+/// Mesa's software driver takes its fast path only between textures and targets that have blue first.
+GLenum native_format() {
+  const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+  return extensions && std::strstr(extensions, "GL_EXT_texture_format_BGRA8888") ? GL_BGRA_EXT : GL_RGBA;
+}
+
+void swap_red_and_blue(Image& image) {
+  std::uint8_t* const end = image.bytes.data() + image.bytes.size();
+  for (std::uint8_t* pixel = image.bytes.data(); pixel != end; pixel += bytes_per_pixel)
+    std::swap(pixel[0], pixel[2]);
+}
+
+}  // namespace
+
+Texture::Texture(Size size, const void* pixels) : size_(size) {
+  const GLenum format = native_format();
+  glBindTexture(GL_TEXTURE_2D, name());
+  // Without this the driver sets memory aside for mipmaps.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexImage2D(GL_TEXTURE_2D, 0, format, size.x, size.y, 0, format, GL_UNSIGNED_BYTE, pixels);
+}
+
+Texture::Texture(Size size) : Texture(size, nullptr) {
+  bind_framebuffer(GL_FRAMEBUFFER);
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(0, 0, 0, 0);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+std::vector<std::shared_ptr<Texture>> Texture::from_strip(Image image, int count) {
+  if (native_format() == GL_BGRA_EXT) swap_red_and_blue(image);
+  const Size size{image.size.x / count, image.size.y};
+  std::vector<std::shared_ptr<Texture>> textures;
+  textures.reserve(count);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, image.size.x);
+  for (int i = 0; i < count; ++i)
+    textures.push_back(std::make_shared<Texture>(size, &image.bytes[image.offset({i * size.x, 0})]));
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  return textures;
+}
+
+void Texture::bind_framebuffer(GLenum use) {
+  const bool is_new = !framebuffer_;
+  if (is_new) framebuffer_.emplace();
+  glBindFramebuffer(use, framebuffer_->name());
+  if (is_new) glFramebufferTexture2D(use, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name(), 0);
+}
+
+Image Texture::read(Size top_left, Size size) {
+  Image image = Image::blank(glm::max(size, 0));
+  const Size first = glm::max(top_left, 0);
+  const Size inside = glm::min(top_left + size, size_) - first;
+  if (inside.x <= 0 || inside.y <= 0) return image;
+
+  bind_framebuffer(GL_READ_FRAMEBUFFER);
+  glPixelStorei(GL_PACK_ROW_LENGTH, size.x);
+  glReadPixels(first.x, first.y, inside.x, inside.y, GL_RGBA, GL_UNSIGNED_BYTE,
+               &image.bytes[image.offset(first - top_left)]);
+  glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+  return image;
+}
+
+const std::shared_ptr<Texture>& Texture::halved() {
+  if (halved_) return halved_;
+  const Size half = (size_ + 1) / 2;
+  halved_ = std::make_shared<Texture>(half, nullptr);
+  bind_framebuffer(GL_READ_FRAMEBUFFER);
+  halved_->bind_framebuffer(GL_DRAW_FRAMEBUFFER);
+  glDisable(GL_SCISSOR_TEST);
+  glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, half.x, half.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  return halved_;
+}
+
+const std::shared_ptr<Texture>& level_for(const std::shared_ptr<Texture>& full, double texels) {
+  const bool is_sharp_enough = texels <= max_texels_per_pixel || full->size() == Size{1, 1};
+  return is_sharp_enough ? full : level_for(full->halved(), texels / 2);
+}
+
+}  // namespace moss
