@@ -17,6 +17,8 @@ struct SkeletonError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+struct Rig;
+
 /// A rig with its skins and animations, as docs/art.md describes it. Shared by all who play it; never
 /// changes.
 class Skeleton {
@@ -37,6 +39,11 @@ class Skeleton {
   bool has_skin(std::string_view name) const;
   /// The area that always belongs to the bounding box.
   std::optional<Rect> box() const;
+
+ private:
+  friend class SkeletonPlayer;
+
+  std::shared_ptr<const Rig> rig_;
 };
 
 }  // namespace moss

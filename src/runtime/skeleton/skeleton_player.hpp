@@ -1,14 +1,19 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "runtime/math/color.hpp"
 #include "runtime/skeleton/skeleton.hpp"
 
 namespace moss {
+
+struct Animation;
+struct Skin;
 
 struct AnimationEvent {
   std::string name;
@@ -48,6 +53,7 @@ class SkeletonPlayer {
     std::span<const AnimationEvent* const> events;
     bool ended = false;  ///< The animation reached its end and began again.
   };
+  /// Holding the animation, by advancing 0 frames, raises nothing and cuts a fade short.
   Progress advance(double frames);
 
   /// A skin that the skeleton lacks shows as "default".
@@ -59,6 +65,42 @@ class SkeletonPlayer {
 
   /// Every slot, from back to front. Worked out when asked for, and valid until the player changes.
   std::span<const PosedSlot> pose() const;
+
+ private:
+  struct Tint {
+    std::optional<Color> color;
+    double alpha = 1;
+  };
+  struct PlacedBone {
+    Transform transform;
+    double alpha = 1;
+  };
+
+  const Rig& rig() const { return *skeleton_->rig_; }
+  void sample_channels() const;
+  void place_bones() const;
+  void dress_slots() const;
+  double channel(int index) const { return channels_[index].value_or(0); }
+
+  std::shared_ptr<const Skeleton> skeleton_;
+  const Animation* animation_ = nullptr;
+  std::string animation_name_;
+  const Skin* skin_ = nullptr;
+  std::string skin_name_;
+  std::vector<Tint> tints_;
+
+  double frame_ = 0;
+  double elapsed_ = 0;  ///< Runs on through the loops, for what plays underneath.
+  std::size_t next_event_ = 0;
+
+  std::vector<double> faded_from_;
+  double fade_frames_ = 0;
+  double fade_left_ = 0;
+
+  mutable bool posed_ = false;
+  mutable std::vector<std::optional<double>> channels_;
+  mutable std::vector<PlacedBone> bones_;
+  mutable std::vector<PosedSlot> pose_;
 };
 
 }  // namespace moss
