@@ -4,6 +4,8 @@
 
 namespace moss {
 
+inline constexpr int steps_per_second = 30;
+
 /// Seconds since the start of 1970, UTC.
 using Timestamp = std::int64_t;
 

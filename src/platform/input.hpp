@@ -1,9 +1,12 @@
 #pragma once
 
+#include <array>
+#include <deque>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/vec2.hpp"
 
@@ -16,6 +19,8 @@ enum class Key {
   a, b, c, d, e, f, g, h, i, j, k, l, m, n, o, p, q, r, s, t, u, v, w, x, y, z,
 };
 // clang-format on
+
+inline constexpr int key_count = static_cast<int>(Key::z) + 1;
 
 /// "back", "shift", "keypad_plus", a letter, a digit, ...
 std::optional<Key> key_named(std::string_view name);
@@ -57,6 +62,33 @@ class Input {
 
   /// Takes a key press out of this step, so that nobody else acts on it.
   void consume(Key key);
+
+ private:
+  struct TouchChange {
+    bool down;
+    Vec2 position;
+  };
+  struct TouchTrack {
+    Touch shown;
+    TouchChange reported{false, {0, 0}};
+    std::deque<TouchChange> waiting;
+  };
+  struct KeyTrack {
+    bool held = false;
+    bool reported_down = false;
+    int waiting_changes = 0;
+  };
+
+  void report_touch(int index, bool down);
+  void report_key(Key key, bool down);
+
+  std::array<TouchTrack, touch_count> touches_;
+  std::array<KeyTrack, key_count> keys_;
+  std::vector<Key> pressed_keys_;
+  int wheel_ = 0;
+  int waiting_wheel_ = 0;
+  std::string typed_;
+  std::string waiting_text_;
 };
 
 }  // namespace moss

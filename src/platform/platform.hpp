@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "platform/ad_display.hpp"
 #include "platform/clock.hpp"
 #include "platform/device.hpp"
 #include "platform/input.hpp"
@@ -40,6 +41,8 @@ struct Platform {
   RemoteConfig& remote_config;
   AppStore& app_store;
   AssetCopy& asset_copy;
+  /// Null when the ad SDK draws its own ads, or there is none.
+  AdDisplay* ad_display = nullptr;
 
   /// iOS has a store of its own; every other system uses Android's.
   const Settings::Store& store() const { return os == Os::ios ? settings.ios : settings.android; }

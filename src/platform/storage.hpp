@@ -2,9 +2,11 @@
 
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
+#include "platform/files/disk.hpp"
 #include "platform/log.hpp"
 #include "platform/value.hpp"
 
@@ -32,7 +34,17 @@ class Storage {
   bool save_map(std::string_view path, const ValueMap& map);
 
   /// How many writes have reached the disk.
-  int disk_writes() const;
+  int disk_writes() const { return disk_writes_; }
+
+ private:
+  std::optional<std::filesystem::path> place_of(std::string_view path) const;
+  void log_once(std::string_view path, std::string_view reason);
+
+  std::filesystem::path root_;
+  Log& log_;
+  Descriptor lock_;
+  std::set<std::string> failing_paths_;
+  int disk_writes_ = 0;
 };
 
 }  // namespace moss

@@ -22,6 +22,10 @@ class Web {
   virtual void update() = 0;
 };
 
+/// The message for a request that was answered, whatever the server said. `headers` are by name.
+Message completed_reply(int request, const ValueMap& headers);
+Message failed_reply(int request);
+
 /// A response header of a web reply, by its name in any letter case.
 std::optional<std::string> response_header(const Message& reply, std::string_view name);
 

@@ -29,8 +29,11 @@ std::optional<fs::path> contained_path(std::string_view path) {
   return plain.has_filename() ? plain : plain.parent_path();
 }
 
-fs::path program_directory() {
-  return fs::read_symlink("/proc/self/exe").parent_path();
+fs::path packaged_data_directory() {
+  fs::path folder = fs::read_symlink("/proc/self/exe").parent_path() / "data";
+  if (!fs::is_directory(folder))
+    throw StartError("The game's files are missing from " + folder.string() + ".");
+  return folder;
 }
 
 fs::path user_data_directory() {

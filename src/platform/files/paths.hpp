@@ -10,8 +10,8 @@ namespace moss {
 /// it would lead out of the folder that it is meant for.
 std::optional<std::filesystem::path> contained_path(std::string_view path);
 
-/// Where the running program lies.
-std::filesystem::path program_directory();
+/// The folder "data" beside the running program. Throws StartError when it is missing.
+std::filesystem::path packaged_data_directory();
 
 /// The game's own folder in the user's data directory. Throws StartError when the user has none.
 std::filesystem::path user_data_directory();

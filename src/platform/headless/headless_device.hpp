@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "platform/device.hpp"
+#include "platform/headless/recordings.hpp"
+
+namespace moss {
+
+/// A device that is what it is told to be, and notes what the game asks of it.
+struct HeadlessDevice final : Device {
+  HeadlessDevice(Size window, std::string language, bool is_connected)
+      : size(window), language_code(std::move(language)), online(is_connected) {}
+
+  Size window_size() const override { return size; }
+  double display_scale() const override { return scale; }
+  std::string language() const override { return language_code; }
+  bool is_online() const override { return online; }
+
+  void keep_awake() override { kept_awake = true; }
+  void open_url(std::string_view address) override { opened_urls.add(std::string(address)); }
+  void show_message(std::string_view text) override { message_boxes.add(std::string(text)); }
+  void quit() override { has_quit = true; }
+
+  Size size;
+  double scale = 1;
+  std::string language_code;
+  bool online;
+
+  bool kept_awake = false;
+  Recording<std::string> opened_urls;
+  Recording<std::string> message_boxes;
+  bool has_quit = false;
+};
+
+}  // namespace moss

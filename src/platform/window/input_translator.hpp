@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "platform/input.hpp"
+
+union SDL_Event;
+
+namespace moss {
+
+/// Tells an Input what SDL's events mean. A finger takes the first free touch point; the mouse has touch 0
+/// whenever no finger does.
+class InputTranslator {
+ public:
+  explicit InputTranslator(Input& input) : input_(input) {}
+
+  /// `window` is in pixels, and `display_scale` is the pixels to one of the mouse's points.
+  void handle(const SDL_Event& event, Size window, double display_scale);
+
+ private:
+  /// The mouse, or a finger on one of the touch screens.
+  struct Pointer {
+    std::int64_t screen;
+    std::int64_t finger;
+
+    friend bool operator==(const Pointer&, const Pointer&) = default;
+  };
+  static constexpr Pointer mouse{-1, -1};
+
+  void handle_finger(const SDL_Event& event, Size window);
+  void handle_mouse(const SDL_Event& event, double display_scale);
+  void handle_key(const SDL_Event& event);
+  /// The touch point that the pointer holds or, for none, the first free one.
+  std::optional<int> touch_of(const std::optional<Pointer>& pointer) const;
+  void press(int touch, Pointer pointer, Vec2 position);
+  void release(int touch, Vec2 position);
+
+  Input& input_;
+  std::array<std::optional<Pointer>, touch_count> holders_;
+};
+
+}  // namespace moss
