@@ -9,9 +9,9 @@
 namespace moss {
 namespace {
 
-// Shares of the line height.
-constexpr double em_share = 0.79;
-constexpr double baseline_share = 0.8;  // Leaves room for the accents of capitals.
+// Shares of the line height. The first two just leave room for the accents of capitals and for descenders.
+constexpr double em_share = 0.76;
+constexpr double baseline_share = 0.815;
 constexpr double heavy_share = 0.025;
 constexpr double underline_top_share = 0.88;
 constexpr double underline_share = 0.055;

@@ -13,6 +13,8 @@ class Texture {
  public:
   /// Fully transparent.
   explicit Texture(Size size);
+  /// `pixels` are in the driver's order of channels; without them the content is undefined.
+  Texture(Size size, const void* pixels);
   /// Cuts an image into `count` textures that stood side by side.
   static std::vector<std::shared_ptr<Texture>> from_strip(Image image, int count);
 
@@ -25,9 +27,6 @@ class Texture {
   Image read(Size top_left, Size size);
   /// A copy at half the size, made when first asked for; later changes do not reach it.
   const std::shared_ptr<Texture>& halved();
-
-  /// `pixels` are in the driver's order of channels; without them the content is undefined.
-  Texture(Size size, const void* pixels);
 
  private:
   Size size_;

@@ -1,0 +1,52 @@
+#include "runtime/graphics/drawing.hpp"
+
+namespace moss {
+namespace {
+
+TEST(Png, KeepsPixelsAndTellsItsNotesFromTheHeaderAlone) {
+  const Image image = image_of({"Rr.W", "GB.."});
+  const std::string png = encode_png(
+      image,
+      PictureInfo{
+          .frames = 2, .density = 1.5, .origin = {1.0 / 3, -2}, .bounds = {0, 0.25, 1, 1.5}, .opaque = true});
+
+  EXPECT_EQ(decode_png(png).value().bytes, image.bytes);
+  const PictureInfo info = read_picture_info(png.substr(0, png_header_bytes)).value();
+  EXPECT_EQ(info.pixels, Size(4, 2));
+  EXPECT_EQ(info.frame_size(), Vec2(2, 2) / 1.5);
+  EXPECT_EQ(info.origin, Vec2(1.0 / 3, -2));
+  EXPECT_EQ(info.bounds, (Rect{0, 0.25, 1, 1.5}));
+  EXPECT_TRUE(info.opaque);
+}
+
+TEST(Png, WithoutNotesIsOneWholeFrame) {
+  const PictureInfo info = read_picture_info(encode_png(image_of({"R..", "..."}))).value();
+  EXPECT_EQ(info.frame_size(), Vec2(3, 2));
+  EXPECT_EQ(info.bounds, (Rect{0, 0, 3, 2}));
+  EXPECT_FALSE(info.opaque);
+}
+
+TEST(Png, RefusesWhatIsCutShortOversizedOrSenseless) {
+  const std::string png = encode_png(image_of({"RG", "BW"}), PictureInfo{});
+  for (std::size_t length = 0; length < png.find("IDAT") + 12; ++length) {
+    const std::string start = png.substr(0, length);
+    read_picture_info(start);
+    EXPECT_FALSE(decode_png(start)) << length;
+  }
+
+  const std::string oversized = encode_png(Image::blank({max_image_side + 1, 1}));
+  EXPECT_FALSE(read_picture_info(oversized));
+  EXPECT_FALSE(decode_png(oversized));
+  for (const PictureInfo& notes :
+       {PictureInfo{.frames = 0}, PictureInfo{.frames = 3}, PictureInfo{.density = 0}})
+    EXPECT_FALSE(read_picture_info(encode_png(image_of({"RG"}), notes)));
+}
+
+TEST(VisibleBounds, AreMeasuredFromTheCornerOfTheArea) {
+  const Image image = image_of({"W....", "...r.", "..R..", "....."});
+  EXPECT_EQ(visible_bounds(image, {1, 0, 9, 9}), (Rect{1, 1, 3, 3}));
+  EXPECT_EQ(visible_bounds(image, {4, 0, 5, 4}), std::nullopt);
+}
+
+}  // namespace
+}  // namespace moss
