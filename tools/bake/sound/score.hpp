@@ -1,0 +1,13 @@
+#pragma once
+
+#include <optional>
+
+#include "bake/sound/line.hpp"
+#include "bake/sound/performance.hpp"
+
+namespace moss::synth {
+
+/// Plays a line that names an instrument and its notes; none for any other line.
+std::optional<Clip> play_score(const Line& line, const Performance& performance);
+
+}  // namespace moss::synth
