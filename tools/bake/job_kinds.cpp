@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "bake/sheet/bake_sheet.hpp"
+#include "bake/sound/bake_sounds.hpp"
 
 namespace moss {
 namespace {
@@ -24,6 +25,7 @@ std::vector<JobKind> job_kinds() {
   return {
       {"art/", ".page.svg", [](BakeJob&) {}},
       {"art/", ".svg", bake_sheet, {"tools/bake/sheet", svg_code, png_code}},
+      {"art/", ".sounds", bake_sounds, {"tools/bake/sound"}},
       {"data/", ".json", copy_valid_json},
       {"data/", "", copy_as_it_is},
   };
