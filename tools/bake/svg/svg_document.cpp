@@ -41,15 +41,18 @@ class Markup {
       write_escaped(element.text);
       return;
     }
-    const std::string name = element.name == "svg" ? "g" : element.name;
-    open({.name = name, .attributes = std::move(attributes)});
+    open({.name = element.name, .attributes = std::move(attributes)});
+    write_children(element, keep);
+    text += "</" + element.name + ">";
+  }
+
+  void write_children(const SvgElement& element, const SvgDocument::ChildFilter& keep) {
     for (const SvgElement& child : element.children) {
       if (child.name == "defs" || (keep && !keep(child))) continue;
       SvgElement::Attributes anonymous = child.attributes;
       anonymous.erase("id");
       write(child, std::move(anonymous));
     }
-    text += "</" + name + ">";
   }
 
   /// Where a picture lies on its sheet is no part of it.
@@ -141,14 +144,20 @@ void SvgDocument::index(const SvgElement& file) {
 }
 
 SvgDrawing SvgDocument::drawing(const SvgElement& element, const ChildFilter& keep) const {
+  const bool is_root = &element == &root();
   std::vector<const SvgElement*> ancestors;
+  if (is_root) ancestors.push_back(&element);
   for (auto up = parents_.find(&element); up != parents_.end(); up = parents_.find(up->second)) {
     ancestors.insert(ancestors.begin(), up->second);
   }
 
   Markup body;
   for (const SvgElement* ancestor : ancestors) body.open(inherited_paint(*ancestor));
-  body.write_alone(element, keep);
+  if (is_root) {
+    body.write_children(element, keep);
+  } else {
+    body.write_alone(element, keep);
+  }
   for (std::size_t open = ancestors.size(); open > 0; --open) body.text += "</g>";
   return SvgDrawing(definitions_for(std::move(body.wanted_ids)) + body.text);
 }

@@ -5,6 +5,8 @@
 #include <charconv>
 #include <span>
 
+#include "platform/ascii.hpp"
+
 namespace moss {
 namespace {
 
@@ -33,12 +35,6 @@ constexpr std::array<NamedChannel, 9> named_channels{{
 constexpr std::array<std::string_view, 8> ease_names{"smooth", "linear", "in",     "out",
                                                      "back",   "bounce", "spring", "step"};
 
-std::string_view trimmed(std::string_view text) {
-  while (text.starts_with(' ')) text.remove_prefix(1);
-  while (text.ends_with(' ')) text.remove_suffix(1);
-  return text;
-}
-
 std::optional<double> as_number(std::string_view word) {
   double number = 0;
   const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
@@ -66,7 +62,7 @@ struct Entry {
 Entry parse_entry(std::string_view text, int frames) {
   const std::size_t colon = text.find(':');
   if (colon == std::string_view::npos) refuse_skeleton("\"{}\" is not \"frame: value\"", text);
-  const Entry entry{parse_number(trimmed(text.substr(0, colon))), trimmed(text.substr(colon + 1))};
+  const Entry entry{parse_number(trim_blanks(text.substr(0, colon))), trim_blanks(text.substr(colon + 1))};
   if (entry.frame < 0 || entry.frame > frames) {
     refuse_skeleton("frame {} lies beyond the animation's {} frames", entry.frame, frames);
   }
@@ -168,7 +164,7 @@ std::vector<std::string_view> split_notation(std::string_view text, char separat
   pieces.reserve(std::count(text.begin(), text.end(), separator) + 1);
   while (!text.empty()) {
     const std::size_t end = std::min(text.find(separator), text.size());
-    if (const std::string_view piece = trimmed(text.substr(0, end)); !piece.empty()) pieces.push_back(piece);
+    if (const std::string_view piece = trim_blanks(text.substr(0, end)); !piece.empty()) pieces.push_back(piece);
     text.remove_prefix(std::min(end + 1, text.size()));
   }
   return pieces;
@@ -200,7 +196,7 @@ std::vector<TimedEvent> parse_events(std::string_view text, int frames) {
       refuse_skeleton("events out of order: frame {} follows {}", frame, events.back().frame);
     }
     const std::string_view name = rest.substr(0, rest.find(' '));
-    events.push_back({frame, {std::string(name), std::string(trimmed(rest.substr(name.size())))}});
+    events.push_back({frame, {std::string(name), std::string(trim_blanks(rest.substr(name.size())))}});
   }
   return events;
 }
