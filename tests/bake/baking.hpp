@@ -17,8 +17,8 @@ namespace moss {
 class Baking : public testing::Test {
  protected:
   void write_sheet(const std::string& name, const std::string& content, const std::string& attributes = "") {
-    project_.write("art/" + name,
-                   fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" {}>{}</svg>)", attributes, content));
+    project_.write("art/" + name, fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" {}>{}</svg>)",
+                                              attributes, content));
   }
 
   /// A picture of a square from (0, 0) to (10, 10).
@@ -29,8 +29,12 @@ class Baking : public testing::Test {
   BakeReport bake() { return bake_project({project_.path(), project_.path() / "build"}); }
   std::string errors() { return fmt::to_string(fmt::join(bake().errors, "\n")); }
 
-  std::filesystem::path packaged(const std::string& path) const { return project_.path() / "build/data" / path; }
-  PictureInfo info(const std::string& path) const { return read_picture_info(read_file(packaged(path)).value()).value(); }
+  std::filesystem::path packaged(const std::string& path) const {
+    return project_.path() / "build/data" / path;
+  }
+  PictureInfo info(const std::string& path) const {
+    return read_picture_info(read_file(packaged(path)).value()).value();
+  }
   Image image(const std::string& path) const { return decode_png(read_file(packaged(path)).value()).value(); }
 
   static Color color_at(const Image& image, Size pixel) {

@@ -10,7 +10,8 @@ using testing::StartsWith;
 using Sheet = Baking;
 
 TEST_F(Sheet, AnAutomaticBoxHugsTheStrokeWhereverThePictureLies) {
-  write_sheet("a.svg", R"svg(<g transform="scale(3)" stroke="blue"><g id="ui/a.png" transform="translate(900 70)">
+  write_sheet("a.svg",
+              R"svg(<g transform="scale(3)" stroke="blue"><g id="ui/a.png" transform="translate(900 70)">
                                <rect x="-30" y="5" width="20" height="10"/></g></g>)svg",
               R"(viewBox="0 0 5 5" stroke-width="4")");
   ASSERT_EQ(errors(), "");
@@ -33,10 +34,12 @@ TEST_F(Sheet, AnAutomaticBoxTakesInABlurAndLeavesOutWhatIsClipped) {
 }
 
 TEST_F(Sheet, FramesShareTheGivenBoxMaskAndDensity) {
-  write_sheet("a.svg", R"(<g id="lamp.png" data-frames="" data-box="-5 -5 10 10" data-mask="-9 -8 18 16" data-density="3">
+  write_sheet(
+      "a.svg",
+      R"(<g id="lamp.png" data-frames="" data-box="-5 -5 10 10" data-mask="-9 -8 18 16" data-density="3">
                             <rect x="-5" y="-5" width="10" height="10" fill="white"/>
                             <g><circle r="2" fill="red"/></g><g><circle r="1" fill="lime"/></g></g>)",
-              R"(data-density="1")");
+      R"(data-density="1")");
   ASSERT_EQ(errors(), "");
   EXPECT_EQ(info("lamp.png").pixels, Size(60, 30));
   EXPECT_EQ(info("lamp.png").frames, 2);
@@ -56,7 +59,8 @@ TEST_F(Sheet, UsesReachThroughSheetsAndOwnIdsWin) {
                                              <rect width="10" height="10" fill="url(#paint)"/></g>)svg",
               R"(data-uses="near.svg")");
   write_sheet("near.svg", "", R"(data-uses="far.svg")");
-  write_sheet("own.svg", paint("lime") + R"(<g id="own.png"><use href="#far.png"/></g>)", R"(data-uses="near.svg")");
+  write_sheet("own.svg", paint("lime") + R"(<g id="own.png"><use href="#far.png"/></g>)",
+              R"(data-uses="near.svg")");
   ASSERT_EQ(errors(), "");
   EXPECT_EQ(color_at(image("far.png"), {9, 9}), colors::red);
   EXPECT_EQ(color_at(image("own.png"), {9, 9}), colors::lime);

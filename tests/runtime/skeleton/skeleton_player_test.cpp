@@ -28,7 +28,8 @@ std::string shown(const SkeletonPlayer& player, int place) {
 std::string passed(SkeletonPlayer& player, double frames) {
   const SkeletonPlayer::Progress progress = player.advance(frames);
   std::string notes;
-  for (const AnimationEvent* event : progress.events) notes += fmt::format("{}({}) ", event->name, event->text);
+  for (const AnimationEvent* event : progress.events)
+    notes += fmt::format("{}({}) ", event->name, event->text);
   return progress.ended ? notes + "end" : notes;
 }
 

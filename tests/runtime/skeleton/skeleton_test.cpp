@@ -32,7 +32,8 @@ TEST(Skeleton, IncludedFilesComeFirstOnceAndKeepTheirPictureFolder) {
           "slots": [{"name": "ball", "show": "ball"}, {"name": "cape", "behind": "body", "show": "ui/cape.png"},
                     {"name": "bib", "before": "body"}, {"name": "pin", "before": "body"}],
           "animations": {"roll": {"frames": 5}, "drop": {"frames": 5}}})",
-      {{"pet/rig.part.json", R"({"pictures": "pet/", "slots": [{"name": "body", "show": "fur"}, {"name": "eye"}],
+      {{"pet/rig.part.json",
+        R"({"pictures": "pet/", "slots": [{"name": "body", "show": "fur"}, {"name": "eye"}],
                                  "animations": {"blink": {"frames": 9, "eye.show": "shut"}}})"},
        {"toys/more.part.json", R"({"include": ["../pet/rig.part.json"]})"}});
 
@@ -62,8 +63,9 @@ TEST(Skeleton, ABadTrackIsNamedWithItsFileAndAnimation) {
       {"events", "5: b; 2: a", "events out of order"},
   };
   for (const auto& [track, text, reason] : cases) {
-    EXPECT_THAT(complaint_about(toy_with(fmt::format(R"("hop": {{"frames": 10, "{}": "{}"}})", track, text))),
-                HasSubstr(fmt::format(R"(file "toys/toy.json": animation "hop": track "{}": {})", track, reason)));
+    EXPECT_THAT(
+        complaint_about(toy_with(fmt::format(R"("hop": {{"frames": 10, "{}": "{}"}})", track, text))),
+        HasSubstr(fmt::format(R"(file "toys/toy.json": animation "hop": track "{}": {})", track, reason)));
   }
 }
 
@@ -91,7 +93,8 @@ TEST(Skeleton, ABadStructureIsRefused) {
       {toy_with(long_chain), "a chain of more than"},
   };
   for (const auto& [json, reason] : cases) {
-    EXPECT_THAT(complaint_about(json, {{"toys/back.part.json", R"({"include": ["toy.json"]})"}}), HasSubstr(reason));
+    EXPECT_THAT(complaint_about(json, {{"toys/back.part.json", R"({"include": ["toy.json"]})"}}),
+                HasSubstr(reason));
   }
 }
 

@@ -164,7 +164,8 @@ std::vector<std::string_view> split_notation(std::string_view text, char separat
   pieces.reserve(std::count(text.begin(), text.end(), separator) + 1);
   while (!text.empty()) {
     const std::size_t end = std::min(text.find(separator), text.size());
-    if (const std::string_view piece = trim_blanks(text.substr(0, end)); !piece.empty()) pieces.push_back(piece);
+    if (const std::string_view piece = trim_blanks(text.substr(0, end)); !piece.empty())
+      pieces.push_back(piece);
     text.remove_prefix(std::min(end + 1, text.size()));
   }
   return pieces;
