@@ -9,7 +9,7 @@ namespace moss {
 namespace {
 
 constexpr const char* examples = R"(Examples:
-  preview art/pet/body.svg -o sheet.png
+  preview art/pet/pet.svg -o sheet.png
   preview assets/anim_char.json --animations 'idle*,walk' --frames 10 --scale 0.5
   preview --view 0 0 1024 575 rooms/wall.png@0,0 assets/anim_char.json:idle:12@500,480)";
 
@@ -24,7 +24,7 @@ Image preview(const std::vector<std::string>& things, const PreviewOptions& opti
 }  // namespace moss
 
 int main(int argc, char** argv) {
-  moss::PreviewOptions options{.baked_data = moss::program_directory() / "data"};
+  moss::PreviewOptions options;
   std::vector<std::string> things;
   std::string output = "preview.png";
   const auto set_view = [&](const std::array<double, 4>& view) {
@@ -59,6 +59,7 @@ int main(int argc, char** argv) {
 
   try {
     CLI11_PARSE(app, argc, argv);
+    if (options.baked_data.empty()) options.baked_data = moss::packaged_data_directory();
     moss::write_whole_file(output, moss::encode_png(moss::preview(things, options)));
   } catch (const std::exception& error) {
     fmt::print(stderr, "error: {}\n", error.what());
