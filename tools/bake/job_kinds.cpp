@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bake/page/bake_page.hpp"
 #include "bake/sheet/bake_sheet.hpp"
 #include "bake/sound/bake_sounds.hpp"
 
@@ -23,7 +24,7 @@ std::vector<JobKind> job_kinds() {
   const std::string svg_code = "tools/bake/svg";
   const std::string png_code = "src/runtime/graphics/image.cpp";
   return {
-      {"art/", ".page.svg", [](BakeJob&) {}},
+      {"art/", std::string(page_suffix), bake_page, {"tools/bake/page", svg_code, png_code}},
       {"art/", ".svg", bake_sheet, {"tools/bake/sheet", svg_code, png_code}},
       {"art/", ".sounds", bake_sounds, {"tools/bake/sound"}},
       {"data/", ".json", copy_valid_json},

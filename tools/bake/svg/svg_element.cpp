@@ -84,6 +84,13 @@ std::optional<double> SvgElement::positive_number(std::string_view key) const {
   return numbers[0];
 }
 
+std::optional<Vec2> SvgElement::point(std::string_view key) const {
+  if (!has(key)) return std::nullopt;
+  const std::vector<double> numbers = parse_numbers(std::string(attribute(key)), 2);
+  if (numbers.empty()) throw BakeError("line {}: {} must be \"x y\"", line, key);
+  return Vec2{numbers[0], numbers[1]};
+}
+
 std::optional<Rect> SvgElement::rect(std::string_view key) const {
   if (!has(key)) return std::nullopt;
   const std::vector<double> numbers = parse_numbers(std::string(attribute(key)), 4);

@@ -23,6 +23,7 @@ struct SvgElement {
   bool has(std::string_view key) const { return attributes.contains(key); }
   /// An attribute of numbers; none when absent. These throw BakeError where it holds anything else.
   std::optional<double> positive_number(std::string_view key) const;
+  std::optional<Vec2> point(std::string_view key) const;
   std::optional<Rect> rect(std::string_view key) const;
 
   /// This and everything within it, in the order of the file.
