@@ -4,10 +4,12 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/clock.hpp"
+
 namespace moss {
 namespace {
 
-constexpr double step_seconds = 1.0 / 30;
+constexpr double step_seconds = 1.0 / steps_per_second;
 constexpr double rounding_seconds = 1e-9;  // Thirty steps add up to a hair less than a second.
 constexpr double lowest_pitch = 1.0 / 256;
 
