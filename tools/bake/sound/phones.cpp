@@ -1,5 +1,6 @@
 #include "bake/sound/phones.hpp"
 
+#include <algorithm>
 #include <string_view>
 
 #include "bake/sound/notation.hpp"
@@ -47,13 +48,14 @@ constexpr Phone word_gap{{}, 0.35};
 /// Gives each phone without formants those of the next that has some, or else of the last.
 void share_formants(std::vector<Phone>& phones) {
   auto formants = letters.front().phone.mouth.formants;
-  for (const Phone& phone : phones) {
+  const auto take_or_give = [&](Phone& phone) {
     if (phone.mouth.formants[0] > 0) formants = phone.mouth.formants;
-  }
-  for (auto phone = phones.rbegin(); phone != phones.rend(); ++phone) {
-    if (phone->mouth.formants[0] > 0) formants = phone->mouth.formants;
-    phone->mouth.formants = formants;
-  }
+    phone.mouth.formants = formants;
+  };
+  const auto last_formed = std::find_if(phones.rbegin(), phones.rend(),
+                                        [](const Phone& phone) { return phone.mouth.formants[0] > 0; });
+  if (last_formed != phones.rend()) formants = last_formed->mouth.formants;
+  std::for_each(phones.rbegin(), phones.rend(), take_or_give);
 }
 
 }  // namespace
