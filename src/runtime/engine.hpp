@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/platform.hpp"
+#include "runtime/audio/audio.hpp"
+#include "runtime/graphics/renderer.hpp"
+#include "runtime/math/random.hpp"
+#include "runtime/missing_assets.hpp"
+#include "runtime/screen.hpp"
+#include "runtime/world/world.hpp"
+
+namespace moss {
+
+/// The runtime: its parts, and the order of a step. Needs a current OpenGL context for as long as it lives.
+class Engine {
+ public:
+  Engine(const Platform& host, Audio::Output sound_output);
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  const Platform platform;
+  Random random;
+  TextRenderer text;
+  Renderer renderer;
+  Audio audio;
+  MissingAssets missing_assets;
+  World world;
+  Screen screen;
+
+  /// Enters the first room.
+  void start(RoomId room);
+  /// One thirtieth of a second.
+  void step();
+  std::int64_t step_count() const { return step_count_; }
+
+ private:
+  void deliver_messages();
+  void deliver_keys();
+
+  std::int64_t step_count_ = 0;
+};
+
+}  // namespace moss

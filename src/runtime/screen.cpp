@@ -1,0 +1,91 @@
+#include "runtime/screen.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace moss {
+namespace {
+
+/// The point that lies in `to` as the given one lies in `from`.
+Vec2 map_point(Vec2 point, const Rect& from, const Rect& to) {
+  return to.top_left() + (point - from.top_left()) * to.size() / from.size();
+}
+
+}  // namespace
+
+Rect Screen::port() const {
+  const Size pixels = device_.window_size();
+  const Vec2 window{std::max(pixels.x, 1), std::max(pixels.y, 1)};
+  const Vec2 view = world_.camera().size();
+  if (view.x <= 0 || view.y <= 0) return Rect::at({0, 0}, window);
+
+  const double scale = std::min(window.x / view.x, window.y / view.y);
+  const Vec2 size{std::max(std::round(view.x * scale), 1.0), std::max(std::round(view.y * scale), 1.0)};
+  return Rect::at({std::floor((window.x - size.x) / 2), std::floor((window.y - size.y) / 2)}, size);
+}
+
+Vec2 Screen::to_room(Vec2 pixel) const {
+  return map_point(pixel, port(), world_.camera());
+}
+
+Vec2 Screen::to_window(Vec2 point) const {
+  return map_point(point, world_.camera(), port());
+}
+
+Vec2 Screen::to_gui(Vec2 pixel) const {
+  return map_point(pixel, port(), Rect::at({0, 0}, gui_size));
+}
+
+void Screen::draw(Renderer& renderer) {
+  const Size size{port().size()};
+  if (!application_surface_ || application_surface_->size() != size) {
+    application_surface_ = std::make_unique<Surface>(size);
+  }
+
+  sort_instances();
+  // The second view comes first, so that view 0 shows this step's picture of it.
+  if (const auto target = world_.views()[1].target.lock()) draw_view(renderer, 1, *target);
+  draw_view(renderer, 0, *application_surface_);
+  draw_window(renderer);
+  renderer.flush();
+}
+
+void Screen::sort_instances() {
+  back_to_front_.clear();
+  for (Instance& instance : world_.all()) back_to_front_.push_back(&instance);
+  std::ranges::sort(back_to_front_, [](const Instance* a, const Instance* b) {
+    return a->depth != b->depth ? a->depth > b->depth : a->serial_ < b->serial_;
+  });
+}
+
+void Screen::draw_view(Renderer& renderer, int view, Surface& target) {
+  current_view_ = view;
+  const auto scope = renderer.use_target(target, world_.views()[view].camera, !shown);
+  renderer.clear(colors::white);
+  run(&Instance::on_draw_begin, renderer);
+  run(&Instance::on_draw, renderer);
+  run(&Instance::on_draw_end, renderer);
+  current_view_ = 0;
+}
+
+void Screen::draw_window(Renderer& renderer) {
+  const Rect pixels = Rect::at({0, 0}, port().size());
+  const auto window = renderer.use_window(device_.window_size(), port(), pixels, !shown);
+  if (Size{pixels.size()} != device_.window_size()) renderer.clear(colors::black);
+  if (draws_application_surface) {
+    const auto copy = renderer.use_blend(Blend::off);
+    renderer.draw(*application_surface_, pixels);
+  }
+  run(&Instance::on_post_draw, renderer);
+
+  const auto gui = renderer.use_view(Rect::at({0, 0}, gui_size));
+  run(&Instance::on_draw_gui, renderer);
+}
+
+void Screen::run(void (Instance::*handler)(Renderer&), Renderer& renderer) const {
+  for (Instance* instance : back_to_front_) {
+    if (instance->is_alive() && instance->visible) (instance->*handler)(renderer);
+  }
+}
+
+}  // namespace moss

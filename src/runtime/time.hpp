@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cmath>
+
+#include "platform/value.hpp"
+
+namespace moss {
+
+/// Steps a second. Every timer of the game counts steps.
+inline constexpr int room_speed = 30;
+
+/// So many seconds, in whole steps.
+constexpr int seconds(int count) {
+  return count * room_speed;
+}
+inline int seconds(double count) {
+  return to_int(std::round(count * room_speed));
+}
+
+}  // namespace moss
