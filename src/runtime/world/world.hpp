@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -137,7 +138,11 @@ class World {
 
   template <class T>
   static bool is_a(const Instance& instance) {
-    return dynamic_cast<const T*>(&instance) != nullptr;
+    if constexpr (std::is_same_v<T, Instance>) {
+      return true;
+    } else {
+      return dynamic_cast<const T*>(&instance) != nullptr;
+    }
   }
 
   Instance& adopt(std::unique_ptr<Instance> instance, Vec2 at, double depth);
