@@ -22,6 +22,7 @@ constexpr std::string_view no_line_work =
 
 /// The elements under the given rules of style, of which later ones win.
 SvgDrawing restyled(const SvgDocument& page, SvgElement shapes, std::string css) {
+  shapes.name = "g";  // A copy of the root would otherwise count as a nested viewport.
   shapes.children.push_back({.name = "style", .children = {{.text = std::move(css)}}});
   return page.drawing(shapes);
 }
