@@ -19,7 +19,6 @@ void Engine::start(RoomId room) {
 void Engine::step() {
   ++step_count_;
   platform.begin_step();
-  audio.update();
   for (Instance& instance : world.all()) instance.previous_ = instance.position();
 
   deliver_messages();
@@ -32,6 +31,7 @@ void Engine::step() {
   world.for_all<Instance>(&Instance::animate);
   screen.draw(renderer);
   world.end_step();
+  audio.update();
 }
 
 void Engine::deliver_messages() {

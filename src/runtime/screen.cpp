@@ -4,14 +4,6 @@
 #include <cmath>
 
 namespace moss {
-namespace {
-
-/// The point that lies in `to` as the given one lies in `from`.
-Vec2 map_point(Vec2 point, const Rect& from, const Rect& to) {
-  return to.top_left() + (point - from.top_left()) * to.size() / from.size();
-}
-
-}  // namespace
 
 Rect Screen::port() const {
   const Size pixels = device_.window_size();
@@ -25,15 +17,15 @@ Rect Screen::port() const {
 }
 
 Vec2 Screen::to_room(Vec2 pixel) const {
-  return map_point(pixel, port(), world_.camera());
+  return Transform::between(port(), world_.camera()).apply(pixel);
 }
 
 Vec2 Screen::to_window(Vec2 point) const {
-  return map_point(point, world_.camera(), port());
+  return Transform::between(world_.camera(), port()).apply(point);
 }
 
 Vec2 Screen::to_gui(Vec2 pixel) const {
-  return map_point(pixel, port(), Rect::at({0, 0}, gui_size));
+  return Transform::between(port(), Rect::at({0, 0}, gui_size)).apply(pixel);
 }
 
 void Screen::draw(Renderer& renderer) {

@@ -8,11 +8,6 @@
 
 namespace moss {
 
-struct Range {
-  double low = 0;
-  double high = 0;
-};
-
 struct ParticleType {
   SpritePtr shape;
   Range size{1, 1};  ///< The scale of the shape.

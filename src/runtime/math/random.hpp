@@ -7,6 +7,12 @@
 
 namespace moss {
 
+/// The ends between which a number is drawn.
+struct Range {
+  double low = 0;
+  double high = 0;
+};
+
 /// The game's random numbers (SplitMix64). A seed gives the same run with every compiler and library.
 class Random {
  public:

@@ -1,0 +1,15 @@
+#include "app/make_game.hpp"
+
+#include "app/room_table.hpp"
+#include "shell/dialogs/registry.hpp"
+
+namespace moss {
+
+std::unique_ptr<Game> make_game(const Platform& platform, Audio::Output sound_output) {
+  auto game = std::make_unique<Game>(platform, sound_output);
+  game->get_dialog = get_dialog;
+  define_rooms(*game);
+  return game;
+}
+
+}  // namespace moss

@@ -1,0 +1,62 @@
+#include "app/room_table.hpp"
+
+#include "app/start.hpp"
+#include "core/dialogs/dlg.hpp"
+
+namespace moss {
+namespace {
+
+struct RoomEntry {
+  RoomId id;
+  /// Runs after the view has been fitted. Null for a room that starts empty.
+  void (*build)(Game&) = nullptr;
+  double width = ref_width;
+};
+
+constexpr RoomEntry room_table[]{
+    {rm_start, [](Game& game) { instance_create<Start>(game, screen_centre); }},
+    {rm_free_res},
+    {rm_dlg, [](Game& game) { ins_dlg(game, game.globals.rm_dlg_name); }},
+    {rm_reward},
+
+    // Menus.
+    {rm_age_input},
+    {rm_menu},
+    {rm_rc, [](Game& game) { ins_dlg(game, "settings"); }},
+    {rm_language},
+    {rm_select_mini_game, [](Game& game) { ins_dlg(game, "mini_games"); }},
+
+    // The house.
+    {rm_house, nullptr, 5800},
+
+    // Its single screens.
+    {rm_hatching},
+    {rm_house_kitchen},
+    {rm_house_fridge},
+
+    // The race.
+    {rm_race},
+    {rm_pause},
+
+    // Colouring.
+    {rm_painting},
+    {rm_painting_gallery, [](Game& game) { ins_dlg(game, "paint_galery"); }},
+
+    // For the developers.
+    {rm_dev_menu},
+    {rm_test_room},
+    {rm_house_kitchen_dev},
+};
+
+}  // namespace
+
+void define_rooms(Game& game) {
+  for (const RoomEntry& room : room_table) {
+    game.world.define_room({room.id, {room.width, ref_height}, [&game, &room] {
+                              setup_view(game);
+                              if (room.build) room.build(game);
+                            }});
+  }
+}
+
+}  // namespace moss

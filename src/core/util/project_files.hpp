@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace moss {
+
+class Game;
+
+/// A path inside one folder of the developers' checkout. None for a path that would leave that folder,
+/// without a checkout, and on every build but theirs.
+std::optional<std::filesystem::path> project_file(const Game& game, std::string_view folder,
+                                                  std::string_view path);
+
+std::optional<std::string> read_project_file(const std::filesystem::path& file);
+/// Makes the file's folders.
+bool write_project_file(const std::filesystem::path& file, std::string_view bytes);
+
+}  // namespace moss
