@@ -2,12 +2,13 @@
 
 #include <cmath>
 
+#include "platform/clock.hpp"
 #include "platform/value.hpp"
 
 namespace moss {
 
 /// Steps a second. Every timer of the game counts steps.
-inline constexpr int room_speed = 30;
+inline constexpr int room_speed = steps_per_second;
 
 /// So many seconds, in whole steps.
 constexpr int seconds(int count) {

@@ -1,0 +1,45 @@
+#include "playtest/session.hpp"
+
+#include <utility>
+
+#include "app/make_game.hpp"
+
+namespace moss {
+
+Session::Session(const SessionOptions& options)
+    : host_(options), game_(make_game(host_.platform(), Audio::Output::silent)) {
+  game_->screen.shown = options.draw;
+  game_->audio.on_play = [this](std::string_view path) { sounds_.add(std::string(path)); };
+}
+
+void Session::step(int count) {
+  for (int done = 0; done < count && !host_.device().has_quit; ++done) {
+    host_.clock().advance_one_step();
+    game_->step();
+    // Stands in for showing the frame, so that drawing cannot pile up in the driver.
+    if (game_->screen.shown) game_->renderer.finish();
+  }
+}
+
+Image Session::screenshot() {
+  const bool was_shown = std::exchange(game_->screen.shown, true);
+  step();
+  game_->screen.shown = was_shown;
+  return game_->renderer.read_window(host_.device().size);
+}
+
+std::optional<Value> Session::stored(std::string_view key) const {
+  const ValueMap& map = game_->setting.map();
+  const auto entry = map.find(key);
+  return entry == map.end() ? std::nullopt : std::optional(entry->second);
+}
+
+void Session::store(std::string_view key, const std::optional<Value>& value) {
+  if (value) {
+    game_->setting.set(key, *value);
+  } else {
+    game_->setting.erase(key);
+  }
+}
+
+}  // namespace moss
