@@ -1,0 +1,44 @@
+#pragma once
+
+#include "pet_home/needs/needs.hpp"
+#include "platform/clock.hpp"
+
+namespace moss {
+
+class Game;
+
+/// The game has one pet.
+inline constexpr int id_char = 0;
+
+/// What the pet's state file holds.
+struct CharState {
+  Timestamp stamp = 0;  ///< When it was saved.
+  CharStatus status = CharStatus::idle;
+  Needs needs;
+
+  friend bool operator==(const CharState&, const CharState&) = default;
+};
+
+/// A missing file is replaced by a new record, and so is an unusable one, which is kept as NAME.damaged.
+CharState load_char_state(Game& game, int pet = id_char);
+/// Writes the record as it is, without stamping it.
+void save_char_state(Game& game, const CharState& state, int pet = id_char);
+
+/// The status and needs of the pet that a room shows, together with the record of their last save.
+class PetState {
+ public:
+  CharStatus status = CharStatus::idle;
+  Needs needs;
+
+  void char_map_data_load(Game& game, int pet = id_char);
+  /// Stamps and writes the record. Cheap enough for every step, since an unchanged record is not written.
+  void char_map_data_save(Game& game, int pet = id_char);
+  /// Lets the time since the last save pass, at the rates of the status saved then, and saves. The needs
+  /// stand still until the tutorial is complete.
+  void char_map_data_update(Game& game, int pet = id_char);
+
+ private:
+  CharState saved_;
+};
+
+}  // namespace moss
