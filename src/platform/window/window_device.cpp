@@ -1,28 +1,28 @@
 #include "platform/window/window_device.hpp"
 
+#include <cstdlib>
 #include <memory>
 
 #include <SDL.h>
 
 #include "platform/ascii.hpp"
 #include "platform/network/connection.hpp"
-#include "platform/start_error.hpp"
 
 namespace moss {
 namespace {
 
-/// SDL falls back on drawing out of sight when it finds no display, and the game would seem to hang.
-bool is_unseen_by_accident() {
-  return std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+GlWindow open_on_display(Size size, bool fullscreen) {
+  // Left to itself, SDL draws out of sight when it finds no display, and the game would seem to hang. Wayland
+  // is tried only where it can work, as it complains aloud. SDL_VIDEODRIVER still overrides the list.
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm");
+  const std::uint32_t mode = fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
+  return {size, mode | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI};
 }
 
 }  // namespace
 
 WindowDevice::WindowDevice(Size size, bool fullscreen, Input& input)
-    : window_(size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                        (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0)),
-      translator_(input) {
-  if (is_unseen_by_accident()) throw StartError("There is no display to draw on.");
+    : window_(open_on_display(size, fullscreen)), translator_(input) {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH,
               "1");  // The click that brings the window forward counts too.
   SDL_GL_SetSwapInterval(1);
