@@ -2,6 +2,7 @@
 
 #include "app/start.hpp"
 #include "core/dialogs/dlg.hpp"
+#include "pet_home/hatching/hatching_room.hpp"
 
 namespace moss {
 namespace {
@@ -30,7 +31,7 @@ constexpr RoomEntry room_table[]{
     {rm_house, nullptr, 5800},
 
     // Its single screens.
-    {rm_hatching},
+    {rm_hatching, build_hatching},
     {rm_house_kitchen},
     {rm_house_fridge},
 
