@@ -17,6 +17,7 @@ const std::map<std::string, int> levels = {
 };
 
 bool may_include(const std::string& folder, const fs::path& header) {
+  if (!header.has_parent_path()) return true;  // A file beside the source.
   const std::string other = *header.lexically_normal().begin();
   return other == folder || (levels.contains(other) && levels.at(other) < levels.at(folder));
 }
