@@ -6,6 +6,10 @@
 #include "core/sound/sound.hpp"
 #include "core/startup.hpp"
 #include "core/touch/mt_pool.hpp"
+#include "services/ads/banner.hpp"
+#include "services/ads/mediation.hpp"
+#include "services/analytics/analytics_controller.hpp"
+#include "services/app/app_services.hpp"
 
 namespace moss {
 namespace {
@@ -56,6 +60,8 @@ void Start::on_message(const Message& message) {
 
 void Start::create_services() {
   if (std::exchange(has_services_, true)) return;
+  instance_create<AppServices>(game(), {0, 0});
+  instance_create<AnalyticsController>(game(), {0, 0});
   instance_create<MtPool>(game(), {0, 0});
   instance_create<Sv>(game(), {0, 0});
   create_ad_controller_.set(start_optimize ? long_wait : short_wait);
@@ -64,6 +70,8 @@ void Start::create_services() {
 
 void Start::create_ad_controller() {
   leave_.set(start_optimize && !globals().remote_init ? long_wait : short_wait);
+  instance_create<Mediation>(game(), {1, 1});
+  instance_create<PsevdoBanner>(game(), {0, 0});
 }
 
 void Start::on_draw(Renderer& renderer) {

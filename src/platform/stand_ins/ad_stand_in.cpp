@@ -22,17 +22,6 @@ Size banner_size_for(Size display) {
   return Vec2(320, 50) * pixels_per_point + 0.5;
 }
 
-int offset_of(BannerAlign align, int spare_pixels) {
-  switch (align) {
-    case BannerAlign::left:
-    case BannerAlign::top: return 0;
-    case BannerAlign::centre: return spare_pixels / 2;
-    case BannerAlign::right:
-    case BannerAlign::bottom: break;
-  }
-  return spare_pixels;
-}
-
 }  // namespace
 
 AdStandIn::AdStandIn(AdSupply supply, const Device& device, Storage& storage, MessageQueue& messages)
@@ -70,8 +59,8 @@ void AdStandIn::update() {
 
 std::optional<BannerPlace> AdStandIn::banner() const {
   if (!is_banner_on_display()) return std::nullopt;
-  const Size spare = device_.window_size() - banner_size_;
-  return BannerPlace{{offset_of(horizontal_, spare.x), offset_of(vertical_, spare.y)}, banner_size_};
+  const Vec2 spare = device_.window_size() - banner_size_;
+  return BannerPlace{spare * Vec2{spare_share(horizontal_), spare_share(vertical_)}, banner_size_};
 }
 
 std::optional<FullScreenAd> AdStandIn::full_screen_ad() const {

@@ -1,0 +1,42 @@
+#include "services/app/daily_gift.hpp"
+
+#include <fmt/format.h>
+
+#include "core/analytics/debug_log.hpp"
+#include "core/data/tuning.hpp"
+#include "core/dialogs/dlg.hpp"
+#include "core/util/utilities.hpp"
+#include "services/ads/win_end.hpp"
+
+namespace moss {
+namespace {
+
+/// A dialog opened now would end with the room before the child had seen it.
+bool is_passing_through(const World& world) {
+  return world.is_changing_room() || equals_to_oneof(world.room(), rm_start, rm_free_res, rm_reward);
+}
+
+void give(Game& game) {
+  game.globals.daily_food_name = game.random.pick(food_array);
+  ud_add(game, "coins", sv_get(game, "daily_coins_count"));
+  ud_add(game, food_key(game.globals.daily_food_name), sv_get(game, "daily_food_count"));
+  ins_dlg(game, "daily_gift_coins");
+}
+
+}  // namespace
+
+void DailyGift::test() {
+  Game& game = owner_.game();
+  if (game.world.exists<Dlg>() || game.world.exists<WinEnd>()) return test_in(10);
+  // The next entry into the menu or the house tests again.
+  if (!daily_date || is_passing_through(game.world)) return;
+
+  const auto [day, month, year] = *daily_date;
+  daily_date.reset();
+  if (first_time(game, fmt::format("daily_{}_{}_{}", day, month, year))) {
+    dlog(game, "Daily gived!");
+    give(game);
+  }
+}
+
+}  // namespace moss
