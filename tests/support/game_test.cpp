@@ -13,6 +13,7 @@
 #include "core/startup.hpp"
 #include "core/touch/mt_pool.hpp"
 #include "platform/files/paths.hpp"
+#include "services/app/daily_gift.hpp"
 
 namespace moss {
 namespace {
@@ -173,6 +174,7 @@ void GameTest::prepare_run() {
   quit();
   session_.emplace(options);
   if (age_given) storage().write(AdStandIn::age_marker, "");
+  if (gift_taken) to_store_[gift_key({options.date.day, options.date.month, options.date.year})] = 1.0;
   if (!to_store_.empty()) game().setting.load();
   for (const auto& [key, value] : std::exchange(to_store_, {})) session_->store(key, value);
 }

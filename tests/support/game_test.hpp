@@ -45,6 +45,8 @@ class GameTest : public testing::Test {
   SessionOptions options;
   /// While true, a launch finds that a grown-up has already passed the age gate.
   bool age_given = true;
+  /// While true, a launch finds that the day's gift has already been given.
+  bool gift_taken = true;
 
   /// Starts the game as the player does, at the logo.
   void launch();

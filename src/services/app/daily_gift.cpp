@@ -25,15 +25,19 @@ void give(Game& game) {
 
 }  // namespace
 
+std::string gift_key(WebDate date) {
+  return fmt::format("daily_{}_{}_{}", date.day, date.month, date.year);
+}
+
 void DailyGift::test() {
   Game& game = owner_.game();
   if (game.world.exists<Dlg>() || game.world.exists<WinEnd>()) return test_in(10);
   // The next entry into the menu or the house tests again.
   if (!daily_date || is_passing_through(game.world)) return;
 
-  const auto [day, month, year] = *daily_date;
+  const std::string key = gift_key(*daily_date);
   daily_date.reset();
-  if (first_time(game, fmt::format("daily_{}_{}_{}", day, month, year))) {
+  if (first_time(game, key)) {
     dlog(game, "Daily gived!");
     give(game);
   }

@@ -7,6 +7,9 @@
 
 namespace moss {
 
+/// The user-data flag of a day whose gift has been given.
+std::string gift_key(WebDate date);
+
 /// Coins and a food, once for each day of the web date.
 class DailyGift {
  public:
