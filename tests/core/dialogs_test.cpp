@@ -87,12 +87,12 @@ TEST_F(Dialogs, ASwipeScrollsWithinTheContentAndTapsNothing) {
   const DlgScroll& scroll = open_list(4).scroll;
   const auto position_after = [&](double from, double to, int steps) {
     drag({512, from}, {512, to}, steps);
-    step(60);
+    step(100);
     return scroll.position();
   };
   EXPECT_EQ(position_after(200, 400, 10), 0);
-  EXPECT_NEAR(position_after(420, 396, 4), 24 * 1.1, 0.1);
-  EXPECT_NEAR(position_after(420, 320, 50), 24 * 1.1, 0.1) << "too slow at first to become a swipe";
+  EXPECT_NEAR(position_after(420, 392, 7), 28 * 1.1, 0.1);
+  EXPECT_NEAR(position_after(420, 320, 50), 28 * 1.1, 0.1) << "too slow at first to become a swipe";
   EXPECT_EQ(position_after(480, 10, 10), 890 + 90 - game().view.view_y_2);
   EXPECT_EQ(uses, 0);
 

@@ -10,8 +10,7 @@ namespace {
 constexpr Shader untinted{.name = "untinted",
                           .fragment = "vec4 shade() { return texture(s_texture, v_uv); }"};
 constexpr Shader tinted{.name = "tinted"};
-constexpr Shader untextured{.name = "untextured",
-                            .fragment = "vec4 shade() { return vec4(v_tint.rgb * v_tint.a, v_tint.a); }"};
+constexpr Shader untextured{.name = "untextured", .fragment = "vec4 shade() { return v_paint; }"};
 
 void configure(const GlSampler& sampler, GLint filter, GLint wrap) {
   glSamplerParameteri(sampler.name(), GL_TEXTURE_MIN_FILTER, filter);

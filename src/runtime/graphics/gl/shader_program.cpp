@@ -8,6 +8,8 @@
 namespace moss {
 namespace {
 
+// The tint is premultiplied for each vertex, not each pixel: the software driver's fast path gets that
+// product wrong in a fragment shader.
 constexpr std::string_view vertex_frame = R"(#version 300 es
 layout(location = 0) in vec2 a_position;
 layout(location = 1) in vec4 a_tint;
@@ -15,6 +17,7 @@ layout(location = 2) in vec2 a_uv;
 uniform vec4 u_projection;
 out vec2 v_position;
 out vec4 v_tint;
+out vec4 v_paint;
 out vec2 v_uv;
 
 vec2 place(vec2 position);
@@ -22,6 +25,7 @@ vec2 place(vec2 position);
 void main() {
   v_position = place(a_position);
   v_tint = a_tint;
+  v_paint = vec4(a_tint.rgb * a_tint.a, a_tint.a);
   v_uv = a_uv;
   gl_Position = vec4(v_position * u_projection.xy + u_projection.zw, 0.0, 1.0);
 }
@@ -35,10 +39,11 @@ precision highp sampler2D;
 uniform sampler2D s_texture;
 in vec2 v_position;
 in vec4 v_tint;
+in vec4 v_paint;
 in vec2 v_uv;
 out vec4 o_pixel;
 
-vec4 plain() { return texture(s_texture, v_uv) * vec4(v_tint.rgb * v_tint.a, v_tint.a); }
+vec4 plain() { return texture(s_texture, v_uv) * v_paint; }
 vec4 shade();
 
 void main() { o_pixel = shade(); }
