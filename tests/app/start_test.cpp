@@ -24,20 +24,21 @@ TEST_F(StartUp, WaitsAsLongAsEachSystemNeeds) {
   struct Case {
     const char* what;
     Os os;
-    bool offline;
+    bool answers;
     bool is_first_start;
     int steps;  // From the services to the room change.
   };
   for (const Case& c : {
-           Case{"first start, no remote answer", Os::android, true, true, 90 + 90},
-           Case{"first start, remote answered", Os::android, false, true, 90 + 1},
-           Case{"later start, no remote answer", Os::android, true, false, 10 + 10},
-           Case{"later start, remote answered", Os::android, false, false, 10 + 1},
-           Case{"iOS has no remote configuration", Os::ios, false, true, 10 + 10},
+           Case{"first start, no remote answer", Os::android, false, true, 90 + 90},
+           Case{"first start, remote answered", Os::android, true, true, 90 + 1},
+           Case{"later start, no remote answer", Os::android, false, false, 10 + 10},
+           Case{"later start, remote answered", Os::android, true, false, 10 + 1},
+           Case{"iOS has no remote configuration", Os::ios, true, true, 10 + 10},
        }) {
     SCOPED_TRACE(c.what);
     options.os = c.os;
-    options.offline = c.offline;
+    options.settings.stand_ins.remote_config =
+        c.answers ? RemoteConfigAnswer::fetched : RemoteConfigAnswer::silent;
     if (c.is_first_start) std::filesystem::remove(storage_folder().path() / "first_start.txt");
     launch();
     EXPECT_EQ(count<MtPool>(), 0);
