@@ -2,7 +2,9 @@
 
 #include "app/start.hpp"
 #include "core/dialogs/dlg.hpp"
+#include "pet_home/fridge/fridge_room.hpp"
 #include "pet_home/hatching/hatching_room.hpp"
+#include "pet_home/kitchen/kitchen_room.hpp"
 
 namespace moss {
 namespace {
@@ -32,8 +34,8 @@ constexpr RoomEntry room_table[]{
 
     // Its single screens.
     {rm_hatching, build_hatching},
-    {rm_house_kitchen},
-    {rm_house_fridge},
+    {rm_house_kitchen, build_kitchen},
+    {rm_house_fridge, build_fridge},
 
     // The race.
     {rm_race},
