@@ -6,6 +6,7 @@
 #include "core/sound/sound.hpp"
 #include "core/startup.hpp"
 #include "core/touch/mt_pool.hpp"
+#include "services/ads/ad_overlay.hpp"
 #include "services/ads/banner.hpp"
 #include "services/ads/mediation.hpp"
 #include "services/analytics/analytics_controller.hpp"
@@ -62,6 +63,7 @@ void Start::create_services() {
   if (std::exchange(has_services_, true)) return;
   instance_create<AppServices>(game(), {0, 0});
   instance_create<AnalyticsController>(game(), {0, 0});
+  if (AdDisplay* ads = game().platform.ad_display) world().create<AdOverlay>({0, 0}, default_depth, *ads);
   instance_create<MtPool>(game(), {0, 0});
   instance_create<Sv>(game(), {0, 0});
   create_ad_controller_.set(start_optimize ? long_wait : short_wait);

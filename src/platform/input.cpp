@@ -109,6 +109,10 @@ void Input::consume(Key key) {
   std::erase(pressed_keys_, key);
 }
 
+void Input::consume_press(int index) {
+  touches_.at(index).shown.pressed = false;
+}
+
 void Input::report_touch(int index, bool down) {
   TouchTrack& track = touches_.at(index);
   if (std::exchange(track.reported.down, down) != down) track.waiting.push_back(track.reported);

@@ -62,6 +62,8 @@ class Input {
 
   /// Takes a key press out of this step, so that nobody else acts on it.
   void consume(Key key);
+  /// The same for a touch going down. Its release is still shown.
+  void consume_press(int index);
 
  private:
   struct TouchChange {

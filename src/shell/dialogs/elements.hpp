@@ -42,6 +42,11 @@ inline Callback action(const Dlg& dialog, void (*run)(Game&)) {
   return [&game = dialog.game(), run] { run(game); };
 }
 
+/// Puts the close cross inside the corner of the plain panel's card.
+inline void lower_close_cross(Dlg& dialog) {
+  dialog.btn_close_pos = {dialog.x + 264, dialog.bbox().top + 108};
+}
+
 /// For a dialog whose own buttons are the only way out: no close cross, and the back key passes it by.
 inline void remove_own_exits(Dlg& dialog) {
   dialog.spawn_btn_close = false;

@@ -1,6 +1,9 @@
 #include "shell/dialogs/registry.hpp"
 
 #include "core/dialogs/dlg.hpp"
+#include "shell/dialogs/daily_gift.hpp"
+#include "shell/dialogs/no_inet.hpp"
+#include "shell/dialogs/shop.hpp"
 
 namespace moss {
 namespace {
@@ -18,6 +21,10 @@ constexpr DialogContent registry[]{
      }},
 
     // The shop and the daily gift.
+    {"shop", build_shop},
+    {"no_inet", build_no_inet},
+    {"daily_gift_coins", build_daily_gift_coins},
+    {"daily_gift_food", build_daily_gift_food},
 
     // The race.
 
