@@ -81,8 +81,8 @@ void WinEnd::set_touch(bool enabled) {
 void WinEnd::on_draw_gui(Renderer& renderer) {
   // A video that never comes ends in a dialog, which the child must see to close it.
   if (world().room() == rm_reward && world().exists<Dlg>()) return;
-  const auto whole_screen = renderer.use_view(Rect::around(position(), view().size()));
-  self_draw(renderer);
+  const auto whole_screen = renderer.use_view(Rect::around({0, 0}, view().size()));
+  self_draw(renderer, {0, 0}, look);
 }
 
 void go_home_through_ad_break(Game& game) {
