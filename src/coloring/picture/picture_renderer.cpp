@@ -1,0 +1,68 @@
+#include "coloring/picture/picture_renderer.hpp"
+
+#include "coloring/picture/shaders.hpp"
+#include "core/util/utilities.hpp"
+
+namespace moss {
+namespace {
+
+constexpr Size hit_image_size{1024, 768};
+constexpr Size export_size{632, 378};
+
+}  // namespace
+
+Renderer& PictureRenderer::renderer() const {
+  return picture_.engine().renderer;
+}
+
+void PictureRenderer::display(const PaintEffects& effects) const {
+  draw_painted(shd_paint, effects.shown(), effects.reveal(), visible_area(picture_.position()));
+}
+
+Image PictureRenderer::export_image(const RegionColors& colors) const {
+  ShownColors final_colors;
+  for (int region = 0; region < region_limit; ++region) final_colors.set(region, colors[region], 1);
+
+  const Rect area = Rect::around(picture_.position(), export_size);
+  Surface target(export_size);
+  const auto into_target = renderer().use_target(target, area);
+  renderer().clear(colors::white);
+  draw_painted(shd_paint_save, final_colors, Reveal{}, area);
+  return renderer().read(target);
+}
+
+void PictureRenderer::draw_painted(const Shader& shader, const ShownColors& shown, const Reveal& reveal,
+                                   const Rect& area) const {
+  Renderer& out = renderer();
+  const auto clip = out.use_clip(area);  // Saves shading what v_rect would hide.
+  const auto painted = out.use_shader(shader);
+  if (paper_) out.set_sampler("s_grid", *paper_);
+  out.set_uniform("v_colors", shown.col_tar);
+  out.set_uniform("f_col_mix", shown.col_mix);
+  out.set_uniform("i_fade_idx", reveal.fade_idx);
+  out.set_uniform("v_centr", {reveal.fade_pos.x, reveal.fade_pos.y});
+  out.set_uniform("v_fadecol", norm_rgb_col(reveal.fade_col));
+  out.set_uniform("f_radius", reveal.fade_rad);
+  out.set_uniform("v_rect", {area.left, area.top, area.right, area.bottom});
+  picture_.self_draw(out);
+}
+
+PixelCounts PictureRenderer::count_all_pixels() const {
+  Surface target(hit_image_size);
+  return count_pixels(target, {0, 0});
+}
+
+PixelCounts PictureRenderer::count_pixels_under(Vec2 finger) {
+  return count_pixels(patch_, glm::floor(finger) - mix_size / 2.0);
+}
+
+PixelCounts PictureRenderer::count_pixels(Surface& target, Vec2 top_left) const {
+  Renderer& out = renderer();
+  const auto into_target = out.use_target(target, Rect::at(top_left, target.size()));
+  const auto ids = out.use_shader(shd_hit);
+  out.clear(colors::black, 0);
+  picture_.self_draw(out);
+  return count_region_pixels(out.read(target));
+}
+
+}  // namespace moss

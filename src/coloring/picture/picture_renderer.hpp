@@ -1,0 +1,45 @@
+#pragma once
+
+#include "coloring/picture/paint_effects.hpp"
+#include "runtime/world/instance.hpp"
+
+namespace moss {
+
+/// Around the picture's position: the part that the screen shows, and the part that takes taps.
+inline constexpr double spr_w = 714;
+inline constexpr double spr_h = 404;
+constexpr Rect visible_area(Vec2 position) {
+  return Rect::around(position, {spr_w, spr_h});
+}
+constexpr Rect tap_area(Vec2 position) {
+  return Rect::around(position, {670, 374});
+}
+
+/// The ways in which a picture is drawn, always in the pose that it has: for the player, for the finger and
+/// for the export.
+class PictureRenderer {
+ public:
+  PictureRenderer(const Instance& picture, SpritePtr paper) : picture_(picture), paper_(std::move(paper)) {}
+
+  void display(const PaintEffects& effects) const;
+  /// The painting in its final colours over white.
+  Image export_image(const RegionColors& colors) const;
+
+  /// Each region's pixels in the whole hit image, at one pixel a unit.
+  PixelCounts count_all_pixels() const;
+  /// Each region's pixels in the patch that a finger covers. Only that patch is drawn.
+  PixelCounts count_pixels_under(Vec2 finger);
+
+ private:
+  static constexpr int mix_size = 20;  ///< The side of the patch.
+
+  Renderer& renderer() const;
+  void draw_painted(const Shader& shader, const ShownColors& shown, const Reveal& reveal, const Rect& area) const;
+  PixelCounts count_pixels(Surface& target, Vec2 top_left) const;
+
+  const Instance& picture_;
+  SpritePtr paper_;
+  Surface patch_{{mix_size, mix_size}};
+};
+
+}  // namespace moss
