@@ -1,6 +1,7 @@
 #include "app/room_table.hpp"
 
 #include "app/start.hpp"
+#include "coloring/screen/coloring_control.hpp"
 #include "core/dialogs/dlg.hpp"
 #include "pet_home/fridge/fridge_room.hpp"
 #include "pet_home/hatching/hatching_room.hpp"
@@ -42,7 +43,7 @@ constexpr RoomEntry room_table[]{
     {rm_pause},
 
     // Colouring.
-    {rm_painting},
+    {rm_painting, build_coloring_screen},
     {rm_painting_gallery, [](Game& game) { ins_dlg(game, "paint_galery"); }},
 
     // For the developers.

@@ -62,7 +62,8 @@ std::optional<PixelCounts> read_pixel_counts(Game& game, std::string_view pictur
 void write_pixel_counts(Game& game, std::string_view picture, const PixelCounts& counts) {
   std::string bytes;
   for (const std::uint32_t count : counts) {
-    for (std::size_t byte = 0; byte < bytes_per_count; ++byte) bytes += static_cast<char>(count >> (8 * byte));
+    for (std::size_t byte = 0; byte < bytes_per_count; ++byte)
+      bytes += static_cast<char>(count >> (8 * byte));
   }
   game.platform.storage.write(pixel_counts_path(picture), bytes);
 }

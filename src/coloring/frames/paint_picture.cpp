@@ -24,7 +24,8 @@ void PaintPicture::on_create() {
 
 void PaintPicture::init() {
   name_paint = ud_get(game(), frame_key(ind), name_paint);
-  if (is_picture_finished(game(), name_paint)) spr_painted = init_pic(game(), name_paint, sprite(), on_canvas);
+  if (is_picture_finished(game(), name_paint))
+    spr_painted = init_pic(game(), name_paint, sprite(), on_canvas);
 }
 
 void PaintPicture::wait_to_invite() {
@@ -61,12 +62,14 @@ void PictureHelperBrush::on_create() {
   if (ud_get_bol(game(), tapped_flag)) return destroy();
   set_sprite(loadSprite(game(), "paint/brush_n_picks.json", "anim_brush_n_picks"));
   // The real frame stands in for the animation's own.
-  for (const auto* slot : {"pic_1", "border_1"}) puppet.set_attachment(slot, sprite_asset(game(), "spr_mask_scr"));
+  for (const auto* slot : {"pic_1", "border_1"})
+    puppet.set_attachment(slot, sprite_asset(game(), "spr_mask_scr"));
 }
 
 void hang_wall_frames(Game& game) {
   int number = 0;
-  for (const Vec2 position : frame_positions) game.world.create<PaintPicture>(position, frame_depth, ++number);
+  for (const Vec2 position : frame_positions)
+    game.world.create<PaintPicture>(position, frame_depth, ++number);
 }
 
 }  // namespace moss

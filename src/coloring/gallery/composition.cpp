@@ -1,5 +1,7 @@
 #include "coloring/gallery/composition.hpp"
 
+#include <glm/common.hpp>
+
 #include "coloring/files/painting_files.hpp"
 #include "core/analytics/debug_log.hpp"
 

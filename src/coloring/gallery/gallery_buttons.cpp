@@ -13,7 +13,8 @@ namespace {
 
 constexpr Mounting on_tile{.cache_prefix = "pic_galery_p_", .face_scale = 1, .zoom = 1};
 
-// From the top of the view: the band under which the tiles scroll away, and the band in which they take no press.
+// From the top of the view: the band under which the tiles scroll away, and the band in which they take no
+// press.
 constexpr double header_height = 110;
 constexpr double untouchable_height = 120;
 

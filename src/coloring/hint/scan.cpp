@@ -1,5 +1,7 @@
 #include "coloring/hint/scan.hpp"
 
+#include <glm/common.hpp>
+
 namespace moss {
 namespace {
 
@@ -64,7 +66,8 @@ std::optional<Size> find_hint_cell(const OccupancyGrid& grid, const Rect& area) 
   const LineRun row = best_line(scan_hor, from, to, grid);
   const LineRun column = best_line(scan_ver, {from.y, from.x}, {to.y, to.x}, grid);
 
-  if (row.run.length() > column.run.length()) return Size{row.run.middle(), centre_across(scan_ver, row, grid)};
+  if (row.run.length() > column.run.length())
+    return Size{row.run.middle(), centre_across(scan_ver, row, grid)};
   if (column.run.length() > 0) return Size{centre_across(scan_hor, column, grid), column.run.middle()};
   return std::nullopt;
 }

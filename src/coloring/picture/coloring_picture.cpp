@@ -84,7 +84,7 @@ void ColoringPicture::on_global_press() {
 }
 
 void ColoringPicture::paint(int region, Vec2 finger) {
-  if (!cur_sound) cur_sound = sndPlay(game(), materials_.snd_colloring);
+  if (!cur_sound) cur_sound = sndPlay(game(), std::string(materials_.snd_colloring) + ".ogg");
   const bool was_complete = painting_.is_complete();
   effects_.start_reveal(region, painting_.colors()[region], current_color, finger);
   painting_.set_color(region, current_color);

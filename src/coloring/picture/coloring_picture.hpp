@@ -10,9 +10,9 @@ namespace moss {
 /// What the screen hands to a new picture.
 struct PictureMaterials {
   std::string name;
-  SpritePtr anim;       ///< The skeleton.
-  SpritePtr spr_bgrid;  ///< The paper.
-  std::string_view snd_colloring;
+  SpritePtr anim;                  ///< The skeleton.
+  SpritePtr spr_bgrid;             ///< The paper.
+  std::string_view snd_colloring;  ///< The paint stroke's stream, without its ending.
   Color first_color;
 };
 
@@ -22,8 +22,8 @@ class ColoringPicture final : public MtObj {
  public:
   explicit ColoringPicture(PictureMaterials materials);
 
-  const std::string numb;  ///< The picture's name.
-  Color current_color;     ///< `unpainted` while the eraser is selected.
+  const std::string numb;   ///< The picture's name.
+  Color current_color;      ///< `unpainted` while the eraser is selected.
   bool clear_area = false;  ///< Taps erase.
 
   /// Finds the regions and brings back the saved painting.

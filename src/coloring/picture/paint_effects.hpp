@@ -27,7 +27,8 @@ struct Reveal {
   double fade_rad = 8;
 };
 
-/// The passing looks between one state of the painting and the next: reveals, erase fades and the hint's pulse.
+/// The passing looks between one state of the painting and the next: reveals, erase fades and the hint's
+/// pulse.
 class PaintEffects {
  public:
   explicit PaintEffects(const Painting& painting = {});

@@ -1,5 +1,7 @@
 #include "coloring/picture/picture_renderer.hpp"
 
+#include <glm/common.hpp>
+
 #include "coloring/picture/shaders.hpp"
 #include "core/util/utilities.hpp"
 

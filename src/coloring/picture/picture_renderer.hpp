@@ -34,7 +34,8 @@ class PictureRenderer {
   static constexpr int mix_size = 20;  ///< The side of the patch.
 
   Renderer& renderer() const;
-  void draw_painted(const Shader& shader, const ShownColors& shown, const Reveal& reveal, const Rect& area) const;
+  void draw_painted(const Shader& shader, const ShownColors& shown, const Reveal& reveal,
+                    const Rect& area) const;
   PixelCounts count_pixels(Surface& target, Vec2 top_left) const;
 
   const Instance& picture_;

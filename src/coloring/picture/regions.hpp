@@ -28,7 +28,8 @@ constexpr Color region_id_color(int region) {
 /// How many pixels of a hit image have each region's id colour.
 PixelCounts count_region_pixels(const Image& hit_image);
 
-/// The region that has the largest share of its own area under the finger, so that small ones are easy to hit.
+/// The region that has the largest share of its own area under the finger, so that small ones are easy to
+/// hit.
 std::optional<int> pick_region(const PixelCounts& hits, const PixelCounts& areas);
 
 }  // namespace moss

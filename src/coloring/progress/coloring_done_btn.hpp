@@ -4,8 +4,8 @@
 
 namespace moss {
 
-/// The tick that comes up when the picture is nearly finished. It leads on to the next picture, or back to the
-/// wall on which this one will hang.
+/// The tick that comes up when the picture is nearly finished. It leads on to the next picture, or back to
+/// the wall on which this one will hang.
 class ColoringDoneBtn final : public Btn {
  public:
   static constexpr std::string_view layout_key = "paint_done_btn";

@@ -64,7 +64,8 @@ void ColoringProgress::reward_fill(double fill_edge) const {
   for (ColoringCoinGiver& marker : world().all<ColoringCoinGiver>()) {
     if (at_most(marker.x, fill_edge)) marker.give_coin();
   }
-  world().for_all<ColoringDoneBtn>(is_past_finish(cur_progress) ? &ColoringDoneBtn::show : &ColoringDoneBtn::hide);
+  world().for_all<ColoringDoneBtn>(is_past_finish(cur_progress) ? &ColoringDoneBtn::show
+                                                                : &ColoringDoneBtn::hide);
 }
 
 void ColoringCoinGiver::on_create() {

@@ -88,8 +88,9 @@ void ColoringControl::create_gallery_button() const {
 }
 
 void ColoringControl::swap_coloring(int step) {
-  world().destroy_all<ColoringPicture, ColoringColorBtn, ColoringProgress, ColoringDoneBtn, ColoringCleanBtn,
-                      ColoringNextBtn, ColoringPrewBtn, ColoringCoinGiver, ColoringBtnBack, Confeti>();
+  world()
+      .destroy_all<ColoringPicture, ColoringColorBtn, ColoringProgress, ColoringDoneBtn, ColoringCleanBtn,
+                   ColoringNextBtn, ColoringPrewBtn, ColoringCoinGiver, ColoringBtnBack, Confeti>();
   sprite_delete_safe(game(), anim);  // All pictures share one name in the cache.
   cancel_hint_hands(game());
   choose_picture(game(), picture_beside(globals().cur_coloring, step));

@@ -40,7 +40,8 @@ void build_coloring_screen(Game& game);
 /// Has the room's controller change the picture.
 void swap_coloring(Game& game, int step);
 
-/// The picture so many places on in the list, which wraps round. One that is not listed stands before the first.
+/// The picture so many places on in the list, which wraps round. One that is not listed stands before the
+/// first.
 std::string_view picture_beside(std::string_view picture, int step);
 
 /// Makes a picture the one that the colouring screen shows, in later runs too.

@@ -57,7 +57,8 @@ void ColoringColorBtn::on_draw(Renderer& renderer) {
   draw_over(renderer, sprite(), position(), col);
   draw_over(renderer, light_);
 
-  if (dev_mode) renderer.draw_text(std::to_string(index_), position(), {.anchor = {0.5, 0.5}, .color = disc_color});
+  if (dev_mode)
+    renderer.draw_text(std::to_string(index_), position(), {.anchor = {0.5, 0.5}, .color = disc_color});
   draw_guides(renderer);
 }
 
@@ -73,7 +74,8 @@ void ColoringCleanBtn::on_press() {
 
 void ColoringCleanBtn::on_draw(Renderer& renderer) {
   stroke_scale_ = eraser_stroke.next(stroke_scale_, active);
-  if (stroke_scale_ > eraser_stroke.hidden) renderer.draw(stroke_, position(), {.scale = look.scale * stroke_scale_});
+  if (stroke_scale_ > eraser_stroke.hidden)
+    renderer.draw(stroke_, position(), {.scale = look.scale * stroke_scale_});
   self_draw(renderer);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/dialogs/dlg.hpp"
 #include "shell/dialogs/daily_gift.hpp"
+#include "shell/dialogs/gallery_dialog.hpp"
 #include "shell/dialogs/no_inet.hpp"
 #include "shell/dialogs/shop.hpp"
 
@@ -29,6 +30,7 @@ constexpr DialogContent registry[]{
     // The race.
 
     // Colouring.
+    {"paint_galery", build_gallery_dialog},
 };
 
 }  // namespace
