@@ -6,6 +6,7 @@
 #include "pet_home/fridge/fridge_room.hpp"
 #include "pet_home/hatching/hatching_room.hpp"
 #include "pet_home/kitchen/kitchen_room.hpp"
+#include "shell/dev/dev_rooms.hpp"
 
 namespace moss {
 namespace {
@@ -47,9 +48,9 @@ constexpr RoomEntry room_table[]{
     {rm_painting_gallery, [](Game& game) { ins_dlg(game, "paint_galery"); }},
 
     // For the developers.
-    {rm_dev_menu},
-    {rm_test_room},
-    {rm_house_kitchen_dev},
+    {rm_dev_menu, build_dev_menu},
+    {rm_test_room, build_test_room},
+    {rm_house_kitchen_dev, build_dev_kitchen},
 };
 
 }  // namespace

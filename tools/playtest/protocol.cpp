@@ -102,6 +102,7 @@ void key(Session& session, Words& words, Json& /*answer*/) {
   if (!named) throw BadCommand(fmt::format("there is no key '{}'", name));
   if (way != "down" && way != "up") throw BadCommand("a key goes down or up");
   way == "down" ? session.input().key_down(*named) : session.input().key_up(*named);
+  if (way == "down" && name.size() == 1) session.input().type(name);
 }
 
 void wait(Session& session, Words& words, Json& /*answer*/) {

@@ -55,12 +55,17 @@ std::optional<CharState> read_state(const ValueMap& map, const Clock& clock) {
 
 }  // namespace
 
-CharState load_char_state(Game& game, int pet) {
+std::optional<CharState> find_char_state(Game& game, int pet) {
   Storage& storage = game.platform.storage;
-  if (const std::optional<ValueMap> map = storage.load_map(file_of(pet))) {
-    if (const std::optional<CharState> state = read_state(*map, game.platform.clock)) return *state;
-    storage.keep_damaged(file_of(pet));
-  }
+  const std::optional<ValueMap> map = storage.load_map(file_of(pet));
+  if (!map) return std::nullopt;
+  const std::optional<CharState> state = read_state(*map, game.platform.clock);
+  if (!state) storage.keep_damaged(file_of(pet));
+  return state;
+}
+
+CharState load_char_state(Game& game, int pet) {
+  if (const std::optional<CharState> state = find_char_state(game, pet)) return *state;
   const CharState fresh{game.platform.clock.now(), CharStatus::idle, {}};
   save_char_state(game, fresh, pet);
   return fresh;

@@ -19,7 +19,9 @@ struct CharState {
   friend bool operator==(const CharState&, const CharState&) = default;
 };
 
-/// A missing file is replaced by a new record, and so is an unusable one, which is kept as NAME.damaged.
+/// None when the file is missing, or unusable: then it has been kept as NAME.damaged.
+std::optional<CharState> find_char_state(Game& game, int pet = id_char);
+/// As find_char_state, but writes a new record when there is none.
 CharState load_char_state(Game& game, int pet = id_char);
 /// Writes the record as it is, without stamping it.
 void save_char_state(Game& game, const CharState& state, int pet = id_char);
