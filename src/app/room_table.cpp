@@ -5,6 +5,7 @@
 #include "core/dialogs/dlg.hpp"
 #include "pet_home/fridge/fridge_room.hpp"
 #include "pet_home/hatching/hatching_room.hpp"
+#include "pet_home/house/house_room.hpp"
 #include "pet_home/kitchen/kitchen_room.hpp"
 #include "shell/dev/dev_rooms.hpp"
 
@@ -32,7 +33,7 @@ constexpr RoomEntry room_table[]{
     {rm_select_mini_game, [](Game& game) { ins_dlg(game, "mini_games"); }},
 
     // The house.
-    {rm_house, nullptr, 5800},
+    {rm_house, build_house, 5800},
 
     // Its single screens.
     {rm_hatching, build_hatching},
