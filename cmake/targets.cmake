@@ -5,19 +5,24 @@ function(moss_sources result folder)
   set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
-# Makes the library moss_<folder> of a folder. USES is what its headers need, HIDES what only its sources do.
+# Makes the library moss_<folder> of a folder. USES is what its headers need, HIDES what only its sources do;
+# EXCEPT names subfolders that are libraries of their own (race/level is moss_race_level).
 function(moss_library folder)
-  cmake_parse_arguments(ARG "" "" "USES;HIDES" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "USES;HIDES;EXCEPT" ${ARGN})
+  string(REPLACE "/" "_" library moss_${folder})
   moss_sources(sources ${folder})
+  foreach(subfolder IN LISTS ARG_EXCEPT)
+    list(FILTER sources EXCLUDE REGEX "/${folder}/${subfolder}/[^/]*$")
+  endforeach()
   if(NOT sources)
-    add_library(moss_${folder} INTERFACE)
-    target_include_directories(moss_${folder} INTERFACE ${CMAKE_CURRENT_SOURCE_DIR})
-    target_link_libraries(moss_${folder} INTERFACE ${ARG_USES})
+    add_library(${library} INTERFACE)
+    target_include_directories(${library} INTERFACE ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(${library} INTERFACE ${ARG_USES})
     return()
   endif()
-  add_library(moss_${folder} STATIC ${sources})
-  target_include_directories(moss_${folder} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-  target_link_libraries(moss_${folder} PUBLIC ${ARG_USES} PRIVATE ${ARG_HIDES})
+  add_library(${library} STATIC ${sources})
+  target_include_directories(${library} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${library} PUBLIC ${ARG_USES} PRIVATE ${ARG_HIDES})
 endfunction()
 
 # Makes the test program <folder>_tests of a folder below tests/.

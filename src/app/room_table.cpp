@@ -4,6 +4,7 @@
 #include "coloring/screen/coloring_control.hpp"
 #include "core/dialogs/dlg.hpp"
 #include "pet_home/fridge/fridge_room.hpp"
+#include "race/flow/terrain_controller.hpp"
 #include "pet_home/hatching/hatching_room.hpp"
 #include "pet_home/house/house_room.hpp"
 #include "pet_home/kitchen/kitchen_room.hpp"
@@ -41,7 +42,7 @@ constexpr RoomEntry room_table[]{
     {rm_house_fridge, build_fridge},
 
     // The race.
-    {rm_race},
+    {rm_race, build_race_room},
     {rm_pause},
 
     // Colouring.

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bake/level/bake_level.hpp"
 #include "bake/page/bake_page.hpp"
 #include "bake/sheet/bake_sheet.hpp"
 #include "bake/sound/bake_sounds.hpp"
@@ -27,6 +28,7 @@ std::vector<JobKind> job_kinds() {
       {"art/", std::string(page_suffix), bake_page, {"tools/bake/page", svg_code, png_code}},
       {"art/", ".svg", bake_sheet, {"tools/bake/sheet", svg_code, png_code}},
       {"art/", ".sounds", bake_sounds, {"tools/bake/sound"}},
+      {"art/", ".level", bake_level, {"tools/bake/level", "src/race/level", "src/race/geometry"}},
       {"data/", ".json", copy_valid_json},
       {"data/", "", copy_as_it_is},
   };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <memory>
 
 #include "core/game_object.hpp"
 #include "runtime/physics/body.hpp"

@@ -1,6 +1,7 @@
 #include "race/flow/sp_finish.hpp"
 
 #include "core/dialogs/dlg.hpp"
+#include "core/sound/fsnd.hpp"
 #include "race/flow/race_jump_mask.hpp"
 #include "race/hud/race_hud.hpp"
 

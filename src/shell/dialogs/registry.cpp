@@ -5,6 +5,7 @@
 #include "shell/dialogs/gallery_dialog.hpp"
 #include "shell/dialogs/no_inet.hpp"
 #include "shell/dialogs/shop.hpp"
+#include "shell/dialogs/race_dialogs.hpp"
 
 namespace moss {
 namespace {
@@ -28,6 +29,9 @@ constexpr DialogContent registry[]{
     {"daily_gift_food", build_daily_gift_food},
 
     // The race.
+    {"pause", build_pause_dialog},
+    {"race_lose", build_race_lose_dialog},
+    {"race_finish", build_race_finish_dialog},
 
     // Colouring.
     {"paint_galery", build_gallery_dialog},
