@@ -4,10 +4,10 @@
 #include "coloring/screen/coloring_control.hpp"
 #include "core/dialogs/dlg.hpp"
 #include "pet_home/fridge/fridge_room.hpp"
-#include "race/flow/terrain_controller.hpp"
 #include "pet_home/hatching/hatching_room.hpp"
 #include "pet_home/house/house_room.hpp"
 #include "pet_home/kitchen/kitchen_room.hpp"
+#include "race/flow/terrain_controller.hpp"
 #include "shell/dev/dev_rooms.hpp"
 
 namespace moss {

@@ -19,7 +19,8 @@ inline bool is_drawing_world(const Game& game) {
   return game.screen.current_view() == 1;
 }
 
-/// Where a point of the world is seen in the UI view at cruising speed, when the world view is twice as large.
+/// Where a point of the world is seen in the UI view at cruising speed, when the world view is twice as
+/// large.
 inline Vec2 world_to_ui(World& world, Vec2 point) {
   return world.camera().top_left() + (point - world_camera(world).top_left()) / 2.0;
 }

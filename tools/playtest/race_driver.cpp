@@ -39,7 +39,8 @@ bool RaceDriver::wants_to_jump() const {
     const double height = car->y - ticket.y;
     return is_reached_in(steps_to_first_of_arc, ticket) && height > 180 && height < 280;
   };
-  return world.find<Hazard>(is_in_the_way) || world.find<SpSnail>(is_in_the_way) || world.find<SpTicket>(hangs_ahead);
+  return world.find<Hazard>(is_in_the_way) || world.find<SpSnail>(is_in_the_way) ||
+         world.find<SpTicket>(hangs_ahead);
 }
 
 }  // namespace moss

@@ -4,8 +4,8 @@
 
 namespace moss {
 
-/// Plays the race as an attentive child would, with nothing but taps: it jumps over whatever would cost a life
-/// or slow the car, and after tickets that hang in the air.
+/// Plays the race as an attentive child would, with nothing but taps: it jumps over whatever would cost a
+/// life or slow the car, and after tickets that hang in the air.
 class RaceDriver {
  public:
   explicit RaceDriver(Session& session) : session_(session) {}

@@ -16,7 +16,8 @@ Rect CarCamera::following(const Rect& camera, Vec2 car, double speed, Vec2 ui_si
 }
 
 Rect CarCamera::pulling_back(const Rect& camera, Vec2 car, double progress, Vec2 ui_size) const {
-  return eased(camera, car + camera_local_pos_smesch * progress, approach(ui_size, ui_size * camera_scale, progress));
+  return eased(camera, car + camera_local_pos_smesch * progress,
+               approach(ui_size, ui_size * camera_scale, progress));
 }
 
 Rect CarCamera::eased(const Rect& camera, Vec2 centre, Vec2 size) const {

@@ -7,9 +7,9 @@ namespace moss {
 /// How the world camera keeps up with the car. `ui_size` is the size of the UI view.
 struct CarCamera {
   bool cam_follow = true;
-  double camera_scale = 1;              ///< The size of the world view at rest, in UI views.
-  Vec2 camera_local_pos_smesch{0, 0};   ///< From the car to the camera's centre.
-  double camera_lerp_speed_x = 0.2;     ///< The share of the way that it moves in a step.
+  double camera_scale = 1;             ///< The size of the world view at rest, in UI views.
+  Vec2 camera_local_pos_smesch{0, 0};  ///< From the car to the camera's centre.
+  double camera_lerp_speed_x = 0.2;    ///< The share of the way that it moves in a step.
   double camera_lerp_speed_y = 0.2;
   bool dynamic_zoom = false;
   double spd_zoom_out_cof = 2;  ///< How many times larger the view grows ...

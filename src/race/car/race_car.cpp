@@ -69,7 +69,8 @@ void RaceCar::start_engine() {
   audio_emitter = std::make_unique<Emitter>(game().audio);
   audio_emitter->set_position(position());
   game().audio.set_listener(position());
-  audio_emitter->play("race_sfx/jeep_engine_snd.ogg", {.loop = true, .priority = 1, .gain = sound_setting(game())});
+  audio_emitter->play("race_sfx/jeep_engine_snd.ogg",
+                      {.loop = true, .priority = 1, .gain = sound_setting(game())});
 }
 
 void RaceCar::on_destroy() {
@@ -101,7 +102,8 @@ void RaceCar::put_at(Vec2 place) {
   };
   body_->set_rotation(0);
   set_down(*body_, place);
-  for (std::size_t i = 0; i < wheel_count; ++i) set_down(whells_objects[i]->body(), place + car_info.whells[i].pos);
+  for (std::size_t i = 0; i < wheel_count; ++i)
+    set_down(whells_objects[i]->body(), place + car_info.whells[i].pos);
 }
 
 void RaceCar::on_key_press(Key key) {

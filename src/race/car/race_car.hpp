@@ -71,7 +71,7 @@ class RaceCar : public GameObject {
   std::unique_ptr<Body> body_;
   std::array<std::unique_ptr<WheelJoint>, wheel_count> whells_joints;
   std::shared_ptr<Surface> surf_2;  ///< The world picture.
-  double last_stride_ = 0;  ///< How far it moved in the last step.
+  double last_stride_ = 0;          ///< How far it moved in the last step.
 
   Alarm forget_ground_{*this, [this] { ground_col = false; }};
   Alarm unstick_{*this, [this] {

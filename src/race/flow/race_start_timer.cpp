@@ -34,7 +34,8 @@ void RaceStartTimer::on_step() {
   const double progress = std::clamp(1 - static_cast<double>(all_timer) / zoom_time, 0.0, 1.0);
   Rect& camera = world_camera(world());
   for (const RaceCar& car : world().all<RaceCar>()) {
-    if (car.camera.cam_follow) camera = car.camera.pulling_back(camera, car.position(), progress, view().size());
+    if (car.camera.cam_follow)
+      camera = car.camera.pulling_back(camera, car.position(), progress, view().size());
   }
   --all_timer;
 }

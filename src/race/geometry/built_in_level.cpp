@@ -27,8 +27,10 @@ GroundRecord& add_island(LevelData& parent, Vec2 at, double half_width) {
   island.spr_tex_name = "spr_ground_meadow";
   island.points = {{-half_width, -80}, {half_width, -80}, {half_width - 120, 200}, {120 - half_width, 200}};
   island.phy_act = island.phy_triangles = true;
-  island.roads.push_back(
-      {.spr_tex_name = "spr_edge_meadow", .points = island.points, .closed = true, .in_list_points = {0, 1, 2, 3}});
+  island.roads.push_back({.spr_tex_name = "spr_edge_meadow",
+                          .points = island.points,
+                          .closed = true,
+                          .in_list_points = {0, 1, 2, 3}});
 
   set_road_buff(island, 0, edge_texture);
   for (Vec2& corner : island.roads.front().detail_points) corner = glm::round(corner * 100.0) / 100.0;

@@ -47,7 +47,8 @@ std::vector<Vertex> set_road_buff(GroundRecord& piece, std::size_t road, const S
   RoadRecord& record = piece.roads.at(road);
   if (record.points.size() < 2) return {};
   std::vector<Vec2>& corners = record.detail_points;
-  if (record.closed || corners.size() < 2 * record.points.size()) corners = corners_along(record, texture.size.y);
+  if (record.closed || corners.size() < 2 * record.points.size())
+    corners = corners_along(record, texture.size.y);
 
   std::vector<Vertex> strip;
   const auto add_pair = [&](std::size_t first, double u) {
@@ -91,12 +92,14 @@ void vertex_refresh_path_game(PathGround& ground, bool shading, bool make_physic
     const Color shade = shading && travelled > 0 ? shade_of_slope(previous, top) : colors::white;
     const double u = uv.left + texture_column(chain.points.size()) * uv.width() / columns_per_texture;
     ground.vertex.push_back(Vertex::at(top, shade, 1, {u, uv.top}));
-    ground.vertex.push_back(Vertex::at({top.x, top.y + ground.ground_sprite.size.y}, shade, 1, {u, uv.bottom}));
+    ground.vertex.push_back(
+        Vertex::at({top.x, top.y + ground.ground_sprite.size.y}, shade, 1, {u, uv.bottom}));
     chain.points.emplace_back(point.x, point.y + physics_y_offset);
     previous = top;
     column_x += column_width;
   }
-  if (make_physics) ground.binded = Fixture{std::move(chain), {.friction = 3.1, .collision_group = track_group}};
+  if (make_physics)
+    ground.binded = Fixture{std::move(chain), {.friction = 3.1, .collision_group = track_group}};
 }
 
 }  // namespace moss

@@ -75,13 +75,15 @@ Vec2 point(const Json& value) {
 
 std::vector<Vec2> pairs(const Json& value) {
   std::vector<Vec2> points;
-  for (const Json& pair : list(value)) points.emplace_back(number(list(pair, 2)[0]), number(list(pair, 2)[1]));
+  for (const Json& pair : list(value))
+    points.emplace_back(number(list(pair, 2)[0]), number(list(pair, 2)[1]));
   return points;
 }
 
 std::vector<Vec2> flat_points(const Json& value) {
   std::vector<Vec2> points;
-  for (std::size_t i = 1; i < list(value).size(); i += 2) points.emplace_back(number(value[i - 1]), number(value[i]));
+  for (std::size_t i = 1; i < list(value).size(); i += 2)
+    points.emplace_back(number(value[i - 1]), number(value[i]));
   return points;
 }
 

@@ -11,8 +11,8 @@ class ParalaxController final : public GameObject {
  public:
   struct Layer {
     Vec2 pos;
-    double xspeed;  ///< How fast it scrolls, as a share of the camera's speed.
-    double yspeed;  ///< Not applied: layers keep their height in the view.
+    double xspeed;                   ///< How fast it scrolls, as a share of the camera's speed.
+    double yspeed;                   ///< Not applied: layers keep their height in the view.
     std::vector<SpritePtr> sprites;  ///< Drawn side by side, in turn.
   };
 

@@ -13,8 +13,8 @@ class ParalaxDecor final : public GameObject {
  public:
   using Group = std::vector<Handle<ParalaxDecor>>;
 
-  double dep = 1;      ///< The smaller, the faster it moves against the car.
-  bool is_bg = false;  ///< It is the sky, and fills the world view.
+  double dep = 1;                        ///< The smaller, the faster it moves against the car.
+  bool is_bg = false;                    ///< It is the sky, and fills the world view.
   std::shared_ptr<Group> moving_groups;  ///< The pieces of its strip.
 
   /// Moves it to the right end of its strip if it lies left of the view, and says whether it did.

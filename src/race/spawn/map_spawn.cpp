@@ -33,22 +33,14 @@ ObjectPiece& create(LevelSpawner& spawner, Vec2 at, double depth) {
 }
 
 constexpr ObjectKind object_kinds[]{
-    {"obj_sp_ticket", create<SpTicket>},
-    {"obj_sp_lava", create<SpLava>},
-    {"obj_sp_luja", create<SpLuja>},
-    {"obj_sp_speed", create<SpSpeed>},
-    {"obj_sp_snail", create<SpSnail>},
-    {"obj_sp_luja_craski", create<SpLujaCraski>},
-    {"obj_sp_plant", create<SpPlant>},
-    {"obj_sp_finish", create<SpFinish>},
-    {"obj_sp_box", create<SpBox>},
-    {"obj_sp_ballons", create<SpBallons>},
-    {"obj_sp_cannon", create<SpCannon>},
-    {obj_sp_trigger, create<SpTrigger>},
-    {"obj_sp_hvorost", create<SpHvorost>},
-    {"obj_sp_lego", create<SpLego>},
-    {obj_sp_ufo, create<SpUfo>},
-    {"obj_sp_conus", create<SpConus>},
+    {"obj_sp_ticket", create<SpTicket>},   {"obj_sp_lava", create<SpLava>},
+    {"obj_sp_luja", create<SpLuja>},       {"obj_sp_speed", create<SpSpeed>},
+    {"obj_sp_snail", create<SpSnail>},     {"obj_sp_luja_craski", create<SpLujaCraski>},
+    {"obj_sp_plant", create<SpPlant>},     {"obj_sp_finish", create<SpFinish>},
+    {"obj_sp_box", create<SpBox>},         {"obj_sp_ballons", create<SpBallons>},
+    {"obj_sp_cannon", create<SpCannon>},   {obj_sp_trigger, create<SpTrigger>},
+    {"obj_sp_hvorost", create<SpHvorost>}, {"obj_sp_lego", create<SpLego>},
+    {obj_sp_ufo, create<SpUfo>},           {"obj_sp_conus", create<SpConus>},
     {obj_sp_road, create<SpRoad>},
 };
 

@@ -7,7 +7,8 @@ namespace moss {
 void SpRoad::build() {
   const auto add_strip = [this](std::size_t index, const std::string& texture) {
     if (index >= data->vertexes.size()) return;
-    strips_.push_back({load_mesh(data->vertexes[index]), Primitive::triangle_strip, sprite_asset(game(), texture)});
+    strips_.push_back(
+        {load_mesh(data->vertexes[index]), Primitive::triangle_strip, sprite_asset(game(), texture)});
   };
   add_strip(1, data->road_tex_t_name);
   add_strip(0, data->road_tex_name);

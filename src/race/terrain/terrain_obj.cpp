@@ -15,9 +15,11 @@ constexpr Shader shd_vertex_pos{
 
 void TerrainObj::build() {
   look.blend = data->blend;
-  meshes_.push_back({load_mesh(data->vertex), Primitive::triangle_list, sprite_asset(game(), data->spr_tex_name)});
+  meshes_.push_back(
+      {load_mesh(data->vertex), Primitive::triangle_list, sprite_asset(game(), data->spr_tex_name)});
   for (const RoadRecord& road : data->roads) {
-    meshes_.push_back({load_mesh(road.vertex), Primitive::triangle_strip, sprite_asset(game(), road.spr_tex_name)});
+    meshes_.push_back(
+        {load_mesh(road.vertex), Primitive::triangle_strip, sprite_asset(game(), road.spr_tex_name)});
   }
 
   const std::vector<Fixture> parts = solid_parts();

@@ -44,7 +44,8 @@ bool Tappable::press() {
 
 void Tappable::draw_in_world(Renderer& renderer) {
   self_draw(renderer);
-  if (ud_get(game(), "draw_phy_debug", 0) != 0) renderer.fill_rect(click_box.moved(position()), colors::white, 0.5);
+  if (ud_get(game(), "draw_phy_debug", 0) != 0)
+    renderer.fill_rect(click_box.moved(position()), colors::white, 0.5);
 }
 
 void SpTrigger::arm() {

@@ -26,7 +26,8 @@ void TrackObject::bind_sensor(Shape shape, BodyKinds set_off_by) {
 }
 
 void TrackObject::bind_loose_box(const Material& material, BodyKinds meets) {
-  binded = std::make_unique<Body>(race_physics(world()), *this, Motion::dynamic, ContactRole{.handles = meets});
+  binded =
+      std::make_unique<Body>(race_physics(world()), *this, Motion::dynamic, ContactRole{.handles = meets});
   binded->bind({Polygon::box(sprite_size()), material});
 }
 

@@ -87,7 +87,8 @@ std::vector<b2Vec2> corners_of(const b2Shape& shape) {
     return {polygon.m_vertices, polygon.m_vertices + polygon.m_count};
   }
   std::vector<b2Vec2> corners;
-  for (int degrees = 0; degrees < 360; degrees += 30) corners.push_back(as_it_is(polar(shape.m_radius, degrees)));
+  for (int degrees = 0; degrees < 360; degrees += 30)
+    corners.push_back(as_it_is(polar(shape.m_radius, degrees)));
   return corners;
 }
 

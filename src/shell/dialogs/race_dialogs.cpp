@@ -44,7 +44,8 @@ void build_pause_dialog(Dlg& dialog) {
   remove_own_exits(dialog);
   ins_text(dialog, "pause_text", -2, _text_to_sprite(game, game.lk.pause, 42, centred_bold, 550),
            Color::rgb(26, 121, 229));
-  ins_pic(dialog, "pause_race_pic", -1, loadSprite(game, "sprites/end/character_slip_pause.png", "spr_pause_char"));
+  ins_pic(dialog, "pause_race_pic", -1,
+          loadSprite(game, "sprites/end/character_slip_pause.png", "spr_pause_char"));
 
   DlgBtn& resume = ins_race_btn(dialog, "pause_btn_back", resume_button);
   resume.track_back_key = true;

@@ -4,8 +4,8 @@
 #include "shell/dialogs/daily_gift.hpp"
 #include "shell/dialogs/gallery_dialog.hpp"
 #include "shell/dialogs/no_inet.hpp"
-#include "shell/dialogs/shop.hpp"
 #include "shell/dialogs/race_dialogs.hpp"
+#include "shell/dialogs/shop.hpp"
 
 namespace moss {
 namespace {

@@ -34,7 +34,7 @@ constexpr ObjectKind resting_kinds[]{
 
 constexpr double ticket_spacing = 260;
 /// Where the wheels pass in a jump at cruising speed: from below its top, and above the take-off.
-constexpr Vec2 jump_arc[]{{-440, 175}, {-220, 255}, {0, 280}, {220, 250}, {440, 155}};
+constexpr Vec2 jump_arc[]{{-440, 175}, {-220, 250}, {0, 280}, {220, 245}, {440, 125}};
 
 class Course {
  public:
@@ -100,7 +100,8 @@ class Course {
   void add_resting(const Placement& placement, const GroundLine& surface) {
     const auto* kind = std::ranges::find(resting_kinds, placement.name, &ObjectKind::name);
     if (kind == std::end(resting_kinds)) throw BakeError("there is no such thing as \"{}\"", placement.name);
-    if (!placement.numbers.empty() && !kind->is_tappable) throw BakeError("\"{}\" takes no trigger", kind->name);
+    if (!placement.numbers.empty() && !kind->is_tappable)
+      throw BakeError("\"{}\" takes no trigger", kind->name);
 
     // The first trigger stands on the ground. Each further one is nested in it and only reached by a jump.
     ObjectRecord* parent = &rest(*kind, surface, placement.x);

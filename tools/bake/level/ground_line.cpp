@@ -30,7 +30,8 @@ void GroundLine::add(const Stretch& stretch) {
   const Vec2 start = end();
   for (int link = 1; link <= links; ++link) {
     const double share = link / links;
-    const Vec2 next = start + Vec2{stretch.length * share, -stretch.rise * ease(share) - stretch.hump * ease(2 * share)};
+    const Vec2 next =
+        start + Vec2{stretch.length * share, -stretch.rise * ease(share) - stretch.hump * ease(2 * share)};
     if (slope_between(end(), next) > steepest_climb) {
       throw BakeError("it climbs more steeply than {} degrees", steepest_climb);
     }

@@ -15,7 +15,9 @@ class LevelArt {
 
   std::string ground_texture() const { return "spr_ground_" + theme_; }
   std::string edge_texture() const { return "spr_edge_" + theme_; }
-  std::string decor_path(const std::string& name) const { return "race/decor/" + theme_ + "_" + name + ".png"; }
+  std::string decor_path(const std::string& name) const {
+    return "race/decor/" + theme_ + "_" + name + ".png";
+  }
 
   /// Throws BakeError for a picture that is not there.
   Vec2 size_of(const std::string& path) const;

@@ -46,7 +46,8 @@ std::optional<Vec2> find_place(const LevelData& level, SceneryRow::Place place, 
   }
 
   const double reach = size.x * 0.4;
-  const auto [highest, lowest] = std::minmax({ground.at(x - reach).y, ground.at(x).y, ground.at(x + reach).y});
+  const auto [highest, lowest] =
+      std::minmax({ground.at(x - reach).y, ground.at(x).y, ground.at(x + reach).y});
   if (lowest - highest > deepest_sinking || is_behind_finish(level, x, size.x)) return std::nullopt;
   return Vec2{x, lowest - lift};
 }
@@ -65,7 +66,8 @@ void add_scenery(LevelData& level, const SceneryRow& row, const GroundLine& grou
   while (x < ground.end().x) {
     SpriteRecord picture = decor_record(art.decor_path(row.pictures[turn % row.pictures.size()]));
     picture.scale = row.place == SceneryRow::Place::front ? random.real(0.8, 1) : random.real(1.05, 1.35);
-    const std::optional<Vec2> place = find_place(level, row.place, ground, x, art.size_of(picture.path) * picture.scale);
+    const std::optional<Vec2> place =
+        find_place(level, row.place, ground, x, art.size_of(picture.path) * picture.scale);
     if (!place) {
       x += search_stride;
       continue;

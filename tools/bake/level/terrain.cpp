@@ -43,7 +43,8 @@ void add_piece(LevelFile& level, std::span<const Vec2> top, double bottom, std::
   std::vector<Triangle> triangles;
   tr_point_to_tris(uncut, triangles);
   const double texture_width = art.texture_size(piece.spr_tex_name).x;
-  piece.vertex = level.vertices.append(tr_tris_to_trislist_buffer({piece.world_pos}, triangles, texture_width));
+  piece.vertex =
+      level.vertices.append(tr_tris_to_trislist_buffer({piece.world_pos}, triangles, texture_width));
 }
 
 }  // namespace
@@ -59,7 +60,8 @@ void add_ground(LevelFile& level, const GroundLine& line, const LevelArt& art) {
     if (points[last].x - points[first].x < piece_width && last + 1 < points.size()) continue;
     const std::size_t links = last - first;
     add_piece(level, points.subspan(first, links + 1), bottom,
-              std::span(edge).subspan(first * vertices_per_road_segment, links * vertices_per_road_segment), art);
+              std::span(edge).subspan(first * vertices_per_road_segment, links * vertices_per_road_segment),
+              art);
     first = last;
   }
 }
