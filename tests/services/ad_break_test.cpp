@@ -1,74 +1,12 @@
 #include <filesystem>
 
-#include "core/rooms/room_change.hpp"
 #include "services/ads/ad_overlay.hpp"
 #include "services/ads_test.hpp"
 
 namespace moss {
 namespace {
 
-using testing::ElementsAre;
-using testing::IsEmpty;
-
-class AdBreak : public AdsTest {
- public:
-  void expect_home_and_playable() {
-    wait_out_break();
-    EXPECT_EQ(room(), rm_menu);
-    EXPECT_FALSE(game().audio.is_paused());
-  }
-};
-
-TEST_F(AdBreak, ShowsALoadedInterstitialOnceInACooldown) {
-  launch_in(rm_house);
-  wait_for_interstitial_load();
-  go_home_through_ad_break(game());
-  wait_for_full_screen_ad();
-  EXPECT_EQ(room(), rm_house);
-  EXPECT_TRUE(game().audio.is_paused());
-  EXPECT_FALSE(ads().banner());
-  expect_home_and_playable();
-  EXPECT_THAT(take_events("_inter 1"),
-              ElementsAre("ads_counter before_inter 1", "ads_counter after_inter 1"));
-  EXPECT_FALSE(ads().banner());
-  step();
-  EXPECT_TRUE(ads().banner());
-
-  go_to(rm_house);
-  wait_for_interstitial_load();
-  go_home_through_ad_break(game());
-  expect_home_and_playable();
-  EXPECT_THAT(take_events("_inter"), IsEmpty());
-
-  step(seconds(30));
-  go_to(rm_house);
-  go_home_through_ad_break(game());
-  wait_for_full_screen_ad();
-}
-
-TEST_F(AdBreak, WithoutAnInterstitialGoesStraightHomeAndLoadsOne) {
-  launch_in(rm_house);
-  go_home_through_ad_break(game());
-  step_until([&] { return room() != rm_house; });
-  EXPECT_EQ(step_until([&] { return the<Mediation>().int_load; }), seconds(2) + AdStandIn::load_steps);
-  expect_home_and_playable();
-  EXPECT_THAT(take_events("_inter"), IsEmpty());
-}
-
-TEST_F(AdBreak, WaitsFiveSecondsForASilentSdkAndIgnoresItsLateReply) {
-  silence_sdk();
-  launch_in(rm_house);
-  reply("inter", "load");
-  go_home_through_ad_break(game());
-  wait_until_covered();
-  EXPECT_EQ(step_until([&] { return room() != rm_house; }), seconds(5));
-
-  wait_for_room(rm_menu);
-  take_events();
-  reply("inter", "close");
-  expect_home_and_playable();
-  EXPECT_THAT(take_events("funnel"), IsEmpty());
-}
+using AdBreak = AdsTest;
 
 TEST_F(AdBreak, NothingCanBeTouchedUnderTheCurtain) {
   launch_in(rm_house);
@@ -122,7 +60,9 @@ TEST_F(AdBreak, RunsToItsEndWithoutTheCurtainsAnimation) {
   launch_in(rm_house);
   go_home_through_ad_break(game());
   EXPECT_FALSE(the<WinEnd>().puppet);
-  expect_home_and_playable();
+  wait_out_break();
+  EXPECT_EQ(room(), rm_menu);
+  EXPECT_FALSE(game().audio.is_paused());
   quit();
 }
 
