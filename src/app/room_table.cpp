@@ -9,6 +9,9 @@
 #include "pet_home/kitchen/kitchen_room.hpp"
 #include "race/flow/terrain_controller.hpp"
 #include "shell/dev/dev_rooms.hpp"
+#include "shell/gates/age_input_window.hpp"
+#include "shell/menu/main_menu.hpp"
+#include "shell/settings/language_screen.hpp"
 
 namespace moss {
 namespace {
@@ -27,10 +30,10 @@ constexpr RoomEntry room_table[]{
     {rm_reward},
 
     // Menus.
-    {rm_age_input},
-    {rm_menu},
+    {rm_age_input, build_age_gate},
+    {rm_menu, build_main_menu},
     {rm_rc, [](Game& game) { ins_dlg(game, "settings"); }},
-    {rm_language},
+    {rm_language, build_language_screen},
     {rm_select_mini_game, [](Game& game) { ins_dlg(game, "mini_games"); }},
 
     // The house.

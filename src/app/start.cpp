@@ -11,6 +11,7 @@
 #include "services/ads/mediation.hpp"
 #include "services/analytics/analytics_controller.hpp"
 #include "services/app/app_services.hpp"
+#include "shell/gates/age_input_controller.hpp"
 
 namespace moss {
 namespace {
@@ -28,6 +29,7 @@ void Start::on_create() {
   assets_init = platform.os != Os::android;
   if (!assets_init) platform.asset_copy.start();
 
+  instance_create<AgeInputController>(game(), {0, 0});
   startupset(game());
   set_sprite(sprite_asset(game(), "spr_start_logo"));
 
@@ -84,12 +86,7 @@ void Start::on_draw(Renderer& renderer) {
 }
 
 void Start::leave() {
-  if (globals().show_age_window == AgeGate::requested) {
-    globals().show_age_window = AgeGate::shown;
-    world().go_to(rm_age_input);
-  } else {
-    fade_to_room(game(), is_hatched(game()) ? rm_menu : rm_hatching);
-  }
+  if (!enter_requested_age_gate(game())) enter_game(game());
 }
 
 }  // namespace moss

@@ -7,7 +7,7 @@
 namespace moss {
 
 void TextKit::kvt_scr_change_loc(Game& game) {
-  const std::string stored = ud_get(game, "lang", "XX");
+  const std::string stored = stored_language(game);
   const std::string file =
       "offer_texts/" + (array_find(text_kit_languages, stored) < 0 ? "en" : stored) + ".json";
   const auto texts = nlohmann::json::parse(game.platform.package.read(file).value_or(""), nullptr, false);

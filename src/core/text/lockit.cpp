@@ -64,7 +64,7 @@ constexpr Translation translations[]{
 }  // namespace
 
 lockit::lockit(Game& game) {
-  const std::string stored = ud_get(game, "lang", "XX");
+  const std::string stored = stored_language(game);
   set_lang(game, stored == "XX" ? get_lang(game.platform.device.language()) : stored);
 }
 
@@ -77,6 +77,10 @@ void lockit::set_lang(Game& game, std::string_view code) {
   }
   for (const Translation& translation : translations) this->*translation.field = translation.texts[language];
   ud_set(game, "lang", code);
+}
+
+std::string stored_language(Game& game) {
+  return ud_get(game, "lang", "XX");
 }
 
 std::string_view get_lang(std::string_view device_language) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace moss {
@@ -38,6 +39,9 @@ struct lockit {
   std::string_view help_toilet;
   std::string_view help_skate;
 };
+
+/// The code of the last language set; "XX" before the first.
+std::string stored_language(Game& game);
 
 /// The game's language for a device's.
 std::string_view get_lang(std::string_view device_language);

@@ -8,6 +8,9 @@ namespace moss {
 
 // Depths here are relative to the dialog's: -1 is just in front of it.
 
+/// The blue of what a dialog has to tell.
+inline constexpr Color notice_color = Color::rgb(49, 142, 248);
+
 /// Creates an element of any kind at a point of the room.
 template <class T>
 T& ins_at(Dlg& dialog, Vec2 at, double depth) {

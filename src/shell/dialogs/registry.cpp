@@ -4,8 +4,12 @@
 #include "shell/dialogs/daily_gift.hpp"
 #include "shell/dialogs/gallery_dialog.hpp"
 #include "shell/dialogs/no_inet.hpp"
+#include "shell/dialogs/questions.hpp"
 #include "shell/dialogs/race_dialogs.hpp"
 #include "shell/dialogs/shop.hpp"
+#include "shell/gates/parental_gate.hpp"
+#include "shell/menu/mini_games.hpp"
+#include "shell/settings/settings_screen.hpp"
 
 namespace moss {
 namespace {
@@ -17,6 +21,11 @@ struct DialogContent {
 
 constexpr DialogContent registry[]{
     // Menus and questions.
+    {"mini_games", build_mini_games_dialog},
+    {"settings", build_settings_dialog},
+    {"captha", build_captcha_dialog},
+    {"exit", build_exit_dialog},
+    {"rate_us", build_rate_us_dialog},
     {"coming_soon_race",
      [](Dlg& dialog) {
        dialog.set_sprite(loadSprite(dialog.game(), "race/coming_soon.png", "spr_race_coming"));
