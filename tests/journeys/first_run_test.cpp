@@ -23,7 +23,7 @@ class FirstRun : public HouseTest {
   /// Feeds the pet whatever is nearest, until it has had enough and goes back to the house.
   void feed() {
     wait_for_room(rm_house_kitchen);
-    while (room() == rm_house_kitchen && ++bites_ < 20) {
+    for (int bites = 0; room() == rm_house_kitchen && bites < 20; ++bites) {
       auto* plate = world().find<FoodOnPlate>([](auto& food) { return food.x > 200 && food.x < 800; });
       if (plate) drag(plate->position(), mouth);
       step(seconds(3));
@@ -39,12 +39,9 @@ class FirstRun : public HouseTest {
   }
 
   static constexpr Vec2 mouth{503, 375};
-
- private:
-  int bites_ = 0;
 };
 
-TEST_F(FirstRun, TheChildHatchesThePetLearnsToCareForItIsPaidAndBuysItFood) {
+TEST_F(FirstRun, TheChildHatchesThePetLearnsToCareForItIsPaidAndFeedsItBoughtFood) {
   launch();
   hatch();
   const double first_coins = *stored("coins");
@@ -73,21 +70,27 @@ TEST_F(FirstRun, TheChildHatchesThePetLearnsToCareForItIsPaidAndBuysItFood) {
             "enter take_woolin feed_start feed_try feed_finish feed_exit toilet_start toilet_finish "
             "skate_start skate_finish wash_start wash_finish sleep_start sleep_finish ");
 
-  pass_time(600);
+  pass_time(120);
   drop_on(Furniture::fridge);
   wait_for_room(rm_house_fridge);
   step(seconds(1));
   auto& price = the<BtnFoodBuy>();
-  const std::string food = food_key(price.food.name);
+  const std::string_view bought = price.food.name;
+  const std::string food = food_key(bought);
   const double owned = stored(food).value_or(0);
   tap_button(price);
   EXPECT_EQ(stored(food), owned + 1);
   EXPECT_LT(stored("coins"), coins);
 
   step(seconds(2));
-  tap_button(the<BtnRightTopFridge>());
-  wait_for_room(rm_house);
-  EXPECT_EQ(pet().x, 3500);
+  tap_button(the<BtnLeftBottomFridge>());
+  wait_for_room(rm_house_kitchen);
+  step(seconds(1));
+  const double hunger = load_char_state(game()).needs.hunger;
+  drag(the<FoodOnPlate>([&](auto& plate) { return plate.food.name == bought; }).position(), mouth);
+  step(seconds(1));
+  EXPECT_EQ(stored(food), owned);
+  EXPECT_LT(load_char_state(game()).needs.hunger, hunger);
   EXPECT_THAT(game().missing_assets, IsEmpty());
 }
 

@@ -7,6 +7,10 @@
 
 namespace moss {
 
+inline void PrintTo(const Needs& needs, std::ostream* out) {
+  for (const NeedKind need : all_needs) *out << need_key(need) << " " << needs[need] << "; ";
+}
+
 /// Plays in the house.
 class HouseTest : public GameTest {
  public:
@@ -43,6 +47,13 @@ class HouseTest : public GameTest {
   }
   void wait_for_action_end(Caller caller = Caller::here()) {
     step_until([&] { return !pet().actions.running(); }, patience, caller);
+  }
+
+  /// Puts the view's left edge there, and waits until the pet has come to stand in it.
+  void look_at(double left_edge) {
+    camera().set_x(left_edge);
+    step(seconds(2));
+    wait_for_status(CharStatus::idle);
   }
 
   void pick_up() { touch_down(pet().bbox().centre()); }

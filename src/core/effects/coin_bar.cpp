@@ -39,6 +39,9 @@ void CoinBarGive::on_create() {
 }
 
 void CoinBarGive::send_coins() {
+  // Of a sum that no prize reaches, only the last coins fly.
+  constexpr int most_flying_coins = 500;
+  coin_to_give = std::min(coin_to_give, most_flying_coins);
   my_coin_fly = fly_items(game(), position(), depth_in_front(game()),
                           {
                               .item_count = coin_to_give,

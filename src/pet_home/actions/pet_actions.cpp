@@ -179,7 +179,8 @@ void PetActions::on_animation_end() {
   } else if (wash_etap_4_end) {
     finish();
   } else if (stage_ < ActionStage::finished) {
-    pet_.cut_to(next_process_animation());
+    const std::string next = next_process_animation();
+    if (!pet_.puppet.is_playing(next)) pet_.cut_to(next);
   } else if (stage_ == ActionStage::waiting && is(CharStatus::toilet)) {
     start_landing(action_->end_animation);
   }

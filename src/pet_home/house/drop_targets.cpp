@@ -58,6 +58,7 @@ constexpr DropTarget drop_targets[]{
 
 constexpr double glow_alpha = 0.5;
 constexpr double sink_depth = 165;
+constexpr double sink_overhang = 20;
 constexpr double sink_shrink = 0.2;
 
 }  // namespace
@@ -116,7 +117,8 @@ void DecorForDnd::on_draw(Renderer& renderer) {
   Look piece = look;
   piece.alpha -= glow_alpha * closeness;
   if (kind_.sinks) {
-    at.y += sink_depth * closeness;
+    // A low view would lose sight of it altogether.
+    at.y += std::min(sink_depth, view().view_y_2 - zone().bottom + sink_overhang) * closeness;
     piece.scale -= sink_shrink * closeness;
   }
   self_draw(renderer, at, piece);

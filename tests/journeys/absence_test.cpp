@@ -1,0 +1,22 @@
+#include "pet_home/house_fixture.hpp"
+
+namespace moss {
+namespace {
+
+using Absence = HouseTest;
+
+TEST_F(Absence, NeedsGrowWhileTheGameIsClosedUntilThePetWantsEverything) {
+  enter_house();
+  come_back_after(100);
+  EXPECT_EQ(pet().needs,
+            (Needs{.hunger = 900, .toilet = 1000, .dirt = 800, .tiredness = 400, .boredom = 4000}));
+  EXPECT_FALSE(pet().want);
+
+  pass_time(30 * 24 * 3600);
+  launch_in(rm_house);
+  EXPECT_EQ(pet().needs, (Needs{full, full, full, full, full}));
+  EXPECT_EQ(pet().want, NeedKind::hunger);
+}
+
+}  // namespace
+}  // namespace moss

@@ -1,0 +1,178 @@
+#include "pet_home/actions/action_buttons.hpp"
+#include "pet_home/actions/prev_action.hpp"
+#include "pet_home/house/bath_side.hpp"
+#include "pet_home/house_fixture.hpp"
+#include "services/ads/btn_show_reward.hpp"
+
+namespace moss {
+namespace {
+
+using namespace testing;
+
+struct ActionCase {
+  std::string name;
+  Furniture furniture;
+  CharStatus status;
+  NeedKind need;
+  double prize;
+};
+
+void PrintTo(const ActionCase& action, std::ostream* out) {
+  *out << action.name;
+}
+
+class EachAction : public HouseTest, public WithParamInterface<ActionCase> {
+ protected:
+  const ActionCase& action = GetParam();
+
+  void start_with_need(double value) {
+    set_stored("coins", 0);
+    enter_house();
+    carry_to({target(action.furniture).x, 450});
+    need() = value;
+    touch_up();
+    ASSERT_EQ(pet().status, action.status);
+  }
+  double& need() { return pet().needs[action.need]; }
+  std::string event(const std::string& what) const {
+    return "other ~action_" + action.name + " " + what + " 1";
+  }
+};
+
+TEST_P(EachAction, ServesItsNeedPaysItsPrizeAndLeavesThePetOnTheFloor) {
+  start_with_need(400);
+  const bool is_play = action.need == NeedKind::boredom;
+  step(10);
+  EXPECT_EQ(count<BtnShowReward>(), 1);
+  EXPECT_EQ(count<BtnGotorace>(), is_play);
+  EXPECT_EQ(target(action.furniture).visible_off(), is_play);
+
+  wait_for_action_end();
+  EXPECT_THAT(need(), AllOf(Ge(1000), Le(2000)));
+  EXPECT_THAT(pet().y, AllOf(Ge(y_min), Le(y_max)));
+  EXPECT_EQ(pet().look.scale, Vec2(1, 1));
+  EXPECT_EQ(count<BtnShowReward>() + count<BtnGotorace>(), 0);
+  EXPECT_FALSE(target(action.furniture).visible_off());
+  EXPECT_THAT(take_events("~action"),
+              ElementsAre(event("start"), "other ~actions_num 1 action_" + action.name + " 1", event("exit"),
+                          event("exit_success"), event("exit_success_full_action")));
+
+  step(seconds(4));
+  EXPECT_EQ(stored("coins"), action.prize);
+  EXPECT_THAT(game().missing_assets, IsEmpty());
+}
+
+TEST_P(EachAction, CutShortPaysNothing) {
+  start_with_need(5000);
+  step(10);
+  take_events();
+  pick_up();
+  EXPECT_THAT(take_events("~action"), ElementsAre(event("exit"), event("exit_fail")));
+  EXPECT_EQ(animation(), "hold_character");
+  EXPECT_EQ(count<BtnShowReward>() + count<BtnGotorace>(), 0);
+  EXPECT_FALSE(target(action.furniture).visible_off());
+  EXPECT_EQ(stored("get_coins_prize").value_or(0), 0);
+  EXPECT_THAT(game().missing_assets, IsEmpty());
+}
+
+TEST_P(EachAction, GoesOnWhileTheGameIsClosedAndResumesInView) {
+  start_with_need(6000);
+  const Vec2 place = pet().position();
+  come_back_after(10);
+  EXPECT_EQ(pet().status, action.status);
+  EXPECT_EQ(pet().position(), place);
+  EXPECT_TRUE(game().view.rect().contains(place));
+  EXPECT_THAT(need(), AllOf(Gt(4000), Le(5500)));
+  EXPECT_NEAR(*get_prev_action_value(game()).value, 6000, 50);
+
+  come_back_after(200);
+  wait_for_animation("from_back_reward");
+  EXPECT_EQ(stored("get_coins_prize"), action.prize);
+}
+
+TEST_P(EachAction, IsFinishedByARewardedVideo) {
+  options.os = Os::desktop;
+  start_with_need(9000);
+  step(10);
+  take_events();
+  the<BtnShowReward>().click();
+  step_until([&] { return room() == rm_reward; });
+  wait_for_room(rm_house);
+  EXPECT_LT(step_until([&] { return !pet().actions.running(); }), seconds(10));
+  EXPECT_THAT(take_events("~action"), Contains(event("exit_success_ad_skip")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    House, EachAction,
+    Values(ActionCase{"sleep", Furniture::bed, CharStatus::sleep, NeedKind::tiredness, 7},
+           ActionCase{"wash", Furniture::bath, CharStatus::wash, NeedKind::dirt, 4},
+           ActionCase{"toilet", Furniture::toilet, CharStatus::toilet, NeedKind::toilet, 4},
+           ActionCase{"trampoline", Furniture::trampoline, CharStatus::trampoline, NeedKind::boredom, 10},
+           ActionCase{"big_ball", Furniture::big_ball, CharStatus::big_ball, NeedKind::boredom, 10},
+           ActionCase{"pool", Furniture::pool, CharStatus::pool, NeedKind::boredom, 10},
+           ActionCase{"skate", Furniture::skate, CharStatus::skate, NeedKind::boredom, 10}),
+    PrintToStringParamName());
+
+using Actions = HouseTest;
+
+TEST_F(Actions, AResumePicksUpOnlyAProcessAnimationOfItsOwn) {
+  const std::pair<const char*, const char*> cases[]{{"ball_process_4", "ball_process_4"},
+                                                    {"ball_end", "ball_process_[2-5]"},
+                                                    {"pool_process2", "ball_process_1"},
+                                                    {"ballet", "ball_process_1"}};
+  enter_house({.boredom = 9000}, whole_tutorial, CharStatus::big_ball);
+  for (const auto& [noted, resumed] : cases) {
+    go_to(rm_bare);
+    save_prev_action_anim(game(), noted, std::nullopt);
+    go_to(rm_house);
+    EXPECT_THAT(animation(), MatchesRegex(resumed));
+  }
+}
+
+TEST_F(Actions, ASleepComesBackInItsVariant) {
+  for (options.seed = 1; options.seed <= 4; ++options.seed) {
+    enter_house({.tiredness = 9000});
+    drop_on(Furniture::bed);
+    const char variant = animation().back();
+    go_to(rm_house);
+    EXPECT_EQ(animation(), std::string("sleep_process_idle") + variant);
+  }
+}
+
+TEST_F(Actions, CoinsOwedWaitUntilAResumedActionIsOver) {
+  set_stored("get_coins_prize", 3);
+  enter_house({.dirt = 9000}, whole_tutorial, CharStatus::wash);
+  step(seconds(5));
+  EXPECT_THAT(animation(), StartsWith("wash_process"));
+  EXPECT_EQ(stored("get_coins_prize"), 3);
+}
+
+TEST_F(Actions, TheBathSideStepsForwardForTheLengthOfAWash) {
+  struct Towel final : GameObject, BathSide {
+    void on_wash_start(double pet_depth) override { depth = pet_depth - 2; }
+    void on_wash_end() override { depth = 100; }
+  };
+  enter_house({.dirt = full});
+  const auto& towel = instance_create<Towel>(game(), {0, 0}, 100);
+  drop_on(Furniture::bath);
+  EXPECT_LT(towel.depth, pet().depth);
+  EXPECT_EQ(pet().puppet.skin(), "default");
+  pick_up();
+  EXPECT_EQ(towel.depth, 100);
+}
+
+TEST_F(Actions, TheRaceButtonLeadsToTheRace) {
+  enter_house({.boredom = 9000}, whole_tutorial, CharStatus::skate);
+  step(10);
+  tap_button(the<BtnGotorace>());
+  EXPECT_EQ(game().globals.room_next_, rm_race);
+}
+
+TEST(ActionProgress, StopsShortOfFull) {
+  EXPECT_DOUBLE_EQ(action_progress(1000, 1000), 0.01);
+  EXPECT_DOUBLE_EQ(action_progress(500, 1000), 0.44);
+  EXPECT_DOUBLE_EQ(action_progress(0, 0), 0.88);
+}
+
+}  // namespace
+}  // namespace moss

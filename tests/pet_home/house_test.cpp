@@ -1,0 +1,243 @@
+#include "core/dialogs/dlg.hpp"
+#include "core/hints/help_arrow.hpp"
+#include "core/hints/hnd.hpp"
+#include "pet_home/fridge_visit.hpp"
+#include "pet_home/house/tv_house.hpp"
+#include "pet_home/house_fixture.hpp"
+#include "pet_home/hud/char_indicator.hpp"
+#include "pet_home/hud/house_buttons.hpp"
+#include "pet_home/hud/need_buble.hpp"
+#include "services/ads/win_end.hpp"
+
+namespace moss {
+namespace {
+
+using namespace testing;
+
+constexpr Vec2 bare_wall{500, 30};
+constexpr Vec2 fridge_door{3532, 150};
+
+using House = HouseTest;
+
+TEST_F(House, AFlickThrowsTheViewFartherThanALongPressAndAPressStopsIt) {
+  const auto coast_after_resting = [&](int steps) {
+    enter_house();
+    touch_down(bare_wall);
+    step(steps);
+    for (int i = 1; i <= 4; ++i) touch_move(bare_wall - Vec2{50 * i, 0});
+    const double released_at = camera().x;
+    touch_up();
+    step(seconds(5));
+    EXPECT_FALSE(camera().has_moved());
+    return camera().x - released_at;
+  };
+  const double unboosted = coast_after_resting(10);
+  EXPECT_GT(unboosted, 50);
+  EXPECT_NEAR(coast_after_resting(0), 5 * unboosted, 1);
+
+  enter_house();
+  drag(bare_wall, bare_wall - Vec2{200, 0}, 3);
+  step(2);
+  touch_down({camera().x + 500, 30});
+  const double stopped = camera().x;
+  step(20);
+  EXPECT_NEAR(camera().x, stopped, 50);
+}
+
+TEST_F(House, TheViewStaysInsideAndTheButtonsInItsCorners) {
+  for (const Size size : {Size{1024, 768}, Size{2600, 1000}}) {
+    options.size = size;
+    enter_house();
+    const ViewFields& view = game().view;
+    EXPECT_GE(view.view_x, house_left);
+    for (int flick = 0; flick < 12; ++flick) {
+      drag({view.view_x + 900, 30}, {view.view_x + 200, 30}, 3);
+      step(15);
+    }
+    EXPECT_NEAR(view.view_x_2, house_right, 0.001);
+    EXPECT_EQ(the<BtnHome>().position(), view.top_right_button());
+    EXPECT_EQ(the<BtnShopHouse>().position(), view.top_left_button());
+  }
+}
+
+TEST_F(House, OnlyAShortStillTapOnTheFridgeItselfOpensIt) {
+  enter_house({.dirt = full});
+  look_at(3100);
+
+  touch_down(fridge_door);
+  step(seconds(1));
+  touch_up();
+  drag(fridge_door, fridge_door + Vec2{0, 40}, 2);
+  Dlg& dialog = *ins_dlg(game(), "no_inet");
+  tap(fridge_door);
+  dialog.destroy();
+  step();
+  ASSERT_EQ(room(), rm_house);
+
+  tap(fridge_door);
+  wait_for_room(rm_house_fridge);
+  EXPECT_EQ(game().fields<FridgeVisit>().ev_fridge_open_from, "fridge_tap");
+  EXPECT_TRUE(game().fields<FridgeVisit>().locked_kitchen_btn);
+  go_to(rm_house);
+  EXPECT_EQ(camera().x, 3000);
+  EXPECT_EQ(pet().x, 3500);
+}
+
+TEST_F(House, TheTvWakesAfterTheTutorialAndItsWayBackKeepsTheView) {
+  enter_house({}, 4);
+  look_at(1700);
+  auto& hotspot = the<BtnTvEnterMgs>();
+  tap_button(hotspot);
+  step(seconds(1));
+  ASSERT_EQ(room(), rm_house);
+  EXPECT_EQ(the<TvHouse>().puppet.frame(), 100);
+
+  set_stored("tutor_checkpoint_5_sleep", 1);
+  step_until([&] { return the<TvHouse>().puppet.frame() != 100; }, seconds(10));
+  tap_button(hotspot);
+  wait_for_room(rm_select_mini_game);
+  go_to(rm_house);
+  EXPECT_EQ(camera().x, 1700);
+}
+
+TEST_F(House, TheCornerButtonsLeadToTheShopAndThroughOneCurtainHome) {
+  enter_house();
+  tap_button(the<BtnShopHouse>());
+  wait_for_room(rm_dlg);
+  EXPECT_EQ(the<Dlg>().name, "shop");
+  EXPECT_EQ(game().globals.anal_shop_source, "game");
+
+  go_to(rm_house);
+  press_key(Key::back);
+  press_key(Key::back);
+  EXPECT_EQ(count<WinEnd>(), 1);
+  wait_for_room(rm_menu);
+}
+
+TEST_F(House, FurnitureGlowsOnlyForAHeldPetThatItWouldTake) {
+  using enum Furniture;
+  const std::pair<Needs, std::vector<Furniture>> cases[]{
+      {{}, {bed, pool, big_ball, skate, trampoline, table, fridge, toilet, bath}},
+      {{.hunger = full}, {pool, big_ball, skate, trampoline, table, fridge}},
+      {{.toilet = full}, {fridge, toilet}},
+      {{.boredom = full}, {pool, big_ball, skate, trampoline, fridge}},
+  };
+  for (const auto& [needs, expected] : cases) {
+    enter_house(needs);
+    EXPECT_FALSE(target(bed).near_dnd());
+    pick_up();
+    touch_move({game().view.view_x + 850, 300});
+    std::vector<Furniture> glowed;
+    step_until([&] {
+      for (const DecorForDnd& piece : world().all<DecorForDnd>()) {
+        if (piece.near_dnd() && std::ranges::count(glowed, piece.furniture()) == 0) {
+          glowed.push_back(piece.furniture());
+        }
+      }
+      return pet().x > 5500;
+    });
+    EXPECT_EQ(glowed, expected);
+  }
+}
+
+TEST_F(House, OfTwoPiecesUnderThePetOnlyTheNearerTakesIt) {
+  enter_house();
+  carry_to({1700, 450});
+  ASSERT_TRUE(target(Furniture::pool).near_dnd() && target(Furniture::big_ball).near_dnd());
+  take_events();
+  take_log();
+  touch_up();
+  EXPECT_EQ(pet().status, CharStatus::big_ball);
+  EXPECT_THAT(take_events("start"), SizeIs(1));
+  EXPECT_THAT(take_log(), IsSupersetOf({"SLEEP", "TRAMPOLINO", "IN_FRIDGE", "WASH"}));
+
+  carry_to({3365, 450});
+  ASSERT_TRUE(target(Furniture::table).near_dnd() && target(Furniture::fridge).near_dnd());
+  touch_up();
+  wait_for_room(rm_house_kitchen);
+  go_to(rm_house);
+  EXPECT_EQ(camera().x, 2500);
+  EXPECT_EQ(pet().x, 3000);
+}
+
+using Bubble = HouseTest;
+
+TEST_F(Bubble, ComesWithTheWantAndGoesWhileThePetIsHeld) {
+  enter_house({.toilet = full - 15});
+  auto& bubble = the<NeedBubleVis>();
+  EXPECT_FALSE(bubble.sprite());
+  EXPECT_FALSE(the<NeedBuble>().mt_enable);
+
+  step_until([&] { return bubble.puppet.is_playing("need_babling_idle"); });
+  EXPECT_EQ(bubble.puppet.skin(), "toilet");
+  EXPECT_EQ(bubble.sprite(), game().sprites.find("spr_need_buble"));
+
+  pick_up();
+  step(seconds(1));
+  EXPECT_FALSE(bubble.sprite());
+  touch_up();
+  step_until([&] { return bubble.puppet.is_playing("need_appears"); });
+}
+
+TEST_F(Bubble, ATapPansToTheFurnitureAndHangsAPassingArrowOverIt) {
+  enter_house({.dirt = full});
+  tap(the<NeedBuble>());
+  step_until([&] {
+    EXPECT_LE(camera().x - camera().previous_position().x, 90.001);
+    return !camera().has_moved();
+  });
+  EXPECT_NEAR(game().view.rect().centre().x, target(Furniture::bath).x, 10);
+  EXPECT_EQ(the<HelpArrow>().x, target(Furniture::bath).x);
+  step(seconds(3));
+  EXPECT_EQ(count<HelpArrow>(), 0);
+}
+
+TEST_F(Bubble, InTheTutorialItIsASignAndTheArrowLeadsTheWay) {
+  enter_house({}, 0);
+  EXPECT_EQ(the<NeedBubleVis>().sprite(), game().sprites.find("spr_need_buble_tabl"));
+  auto& arrow = the<HelpArrow>();
+  tap(arrow.bbox().cropped(game().view.rect()).centre());
+  step(seconds(4));
+  EXPECT_NEAR(game().view.rect().centre().x, target(Furniture::table).x, 10);
+
+  wait_for_status(CharStatus::idle);
+  tap(arrow);
+  EXPECT_EQ(the<Hnd>().end_point, arrow.start_position());
+}
+
+using Indicator = HouseTest;
+
+TEST_F(Indicator, AGaugeMeasuresFromABaselineThatSinksFasterDuringItsAction) {
+  enter_house({.hunger = 6000, .dirt = 9000}, whole_tutorial, CharStatus::wash);
+  EXPECT_NEAR(the<CharIndicator>().procents.hunger, 0.6, 0.01);
+  for (const char* key : {"hunger_start_val", "dirt_start_val", "toilet_start_val"}) set_stored(key, 2000);
+  step(50);
+  EXPECT_EQ(stored("hunger_start_val"), 2000);
+  EXPECT_NEAR(*stored("dirt_start_val"), 2000 * std::pow(0.99, 50), 0.01);
+  EXPECT_NEAR(*stored("toilet_start_val"), 2000 * std::pow(0.999, 50), 0.01);
+  EXPECT_NEAR(the<CharIndicator>().procents.hunger, 0.5, 0.01);
+}
+
+TEST_F(Indicator, ATapSlidesThePanelOutAndAnotherBack) {
+  enter_house();
+  auto& indicator = the<CharIndicator>();
+  const auto picture_at_last_gauge = [&] {
+    step(seconds(1));
+    const Image image = screenshot();
+    return image.bytes[image.offset(Size(game().screen.to_window(indicator.position() + Vec2{292, 12})))];
+  };
+  const auto floor = picture_at_last_gauge();
+  tap_button(indicator);
+  EXPECT_NE(picture_at_last_gauge(), floor);
+  tap_button(indicator);
+  EXPECT_EQ(picture_at_last_gauge(), floor);
+}
+
+TEST(NeedFraction, SurvivesAMaximumThatIsNotAboveTheBaseline) {
+  EXPECT_EQ(need_fraction(1500, 1500, 1500), 1);
+  EXPECT_EQ(need_fraction(900, 1500, 1000), 0);
+  EXPECT_EQ(need_fraction(500, 1000, 2000), 0);
+}
+
+}  // namespace
+}  // namespace moss
