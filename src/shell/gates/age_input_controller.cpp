@@ -3,6 +3,7 @@
 #include "core/analytics/send_event.hpp"
 #include "core/rooms/room_change.hpp"
 #include "core/util/utilities.hpp"
+#include "services/ads/ad_event.hpp"
 
 namespace moss {
 
@@ -29,11 +30,11 @@ void AgeInputController::on_create() {
 }
 
 void AgeInputController::on_message(const Message& message) {
-  if (!message.is_from(AdSdk::message_id) || message.text("type") != "cmp") return;
-  const std::string action = message.text("action");
+  const std::optional<AdEvent> event = AdEvent::from(message);
+  if (!event || event->type != "cmp") return;
   AgeGate& gate = globals().show_age_window;
-  if (action == "age_gate" && gate == AgeGate::not_requested) gate = AgeGate::requested;
-  if (action == "consent_get") report_consent_once();
+  if (event->action == "age_gate" && gate == AgeGate::not_requested) gate = AgeGate::requested;
+  if (event->action == "consent_get") report_consent_once();
 }
 
 void AgeInputController::report_consent_once() {
