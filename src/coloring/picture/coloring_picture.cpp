@@ -43,6 +43,7 @@ void ColoringPicture::load() {
   effects_ = PaintEffects(painting_);
   if (painting_.is_complete()) auto_play_.set(steps_before_a_finished_picture_plays);
   load_pixel_counts();
+  renderer_.warm_up();
   help_map = ColoringHelpMap::create_for(*this);
   restart_hint_timer();
   record_first_progress(game(), numb, painting_.slots_tap_cnt());

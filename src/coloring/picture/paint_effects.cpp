@@ -42,7 +42,7 @@ void PaintEffects::start_pulse(int region) {
 }
 
 void PaintEffects::grow_reveal() {
-  if (reveal_.fade_idx == Reveal::no_region) return;
+  if (!reveal_.fade()) return;
   reveal_.fade_rad *= reveal_growth;
   if (reveal_.fade_rad > Reveal::full_radius) reveal_.fade_idx = Reveal::no_region;
 }

@@ -13,6 +13,7 @@ struct ShownColors {
 
   /// Only `mix` of the way from white to the colour, and only that far mixed in.
   void set(int region, Color color, double mix);
+  friend bool operator==(const ShownColors&, const ShownColors&) = default;
 };
 
 /// The circle in which a region's new colour spreads from the finger.
@@ -25,6 +26,9 @@ struct Reveal {
   Color fade_col;  ///< The old colour, which still shows outside the circle.
   Vec2 fade_pos{0, 0};
   double fade_rad = 8;
+
+  bool fade() const { return fade_idx != no_region; }  ///< It is growing.
+  friend bool operator==(const Reveal&, const Reveal&) = default;
 };
 
 /// The passing looks between one state of the painting and the next: reveals, erase fades and the hint's

@@ -17,8 +17,39 @@ Renderer& PictureRenderer::renderer() const {
   return picture_.engine().renderer;
 }
 
-void PictureRenderer::display(const PaintEffects& effects) const {
-  draw_painted(shd_paint, effects.shown(), effects.reveal(), visible_area(picture_.position()));
+void PictureRenderer::warm_up() {
+  count_pixels_under(picture_.position());
+  const Rect area = Rect::around(picture_.position(), patch_.size());
+  const auto into_patch = renderer().use_target(patch_, area);
+  draw_painted(shd_paint_save, {}, {}, area);
+}
+
+void PictureRenderer::display(const PaintEffects& effects) {
+  if (renderer().is_discarding()) return;
+  if (picture_.puppet.speed == 0) return display_still(effects);
+  // A picture that has come alive is painted all over, so only a reveal needs the slower shader.
+  draw_painted(effects.reveal().fade() ? shd_paint : shd_paint_save, effects.shown(), effects.reveal(),
+               visible_area(picture_.position()));
+}
+
+// The slots lie some four deep, so they are drawn again only when a colour has changed.
+void PictureRenderer::display_still(const PaintEffects& effects) {
+  const Rect area = visible_area(picture_.position());
+  const Transform to_pixels = Transform::between(renderer().view(), picture_.engine().screen.port());
+  const Rect exact = to_pixels.apply(area);
+  const Rect pixels = Rect::at(glm::floor(exact.top_left()), glm::ceil(exact.size()) + 1.0);
+  const Rect covered = to_pixels.inverse().apply(pixels);
+
+  const bool fits = still_ && still_->pixels.size() == Size{pixels.size()};
+  if (!fits) still_ = Still{Surface(pixels.size())};
+  if (!fits || still_->shown != effects.shown() || still_->reveal != effects.reveal()) {
+    still_->shown = effects.shown();
+    still_->reveal = effects.reveal();
+    const auto into_still = renderer().use_target(still_->pixels, covered);
+    renderer().clear(colors::black, 0);
+    draw_painted(shd_paint, still_->shown, still_->reveal, area);
+  }
+  renderer().draw(still_->pixels, covered);
 }
 
 Image PictureRenderer::export_image(const RegionColors& colors) const {
@@ -36,7 +67,7 @@ Image PictureRenderer::export_image(const RegionColors& colors) const {
 void PictureRenderer::draw_painted(const Shader& shader, const ShownColors& shown, const Reveal& reveal,
                                    const Rect& area) const {
   Renderer& out = renderer();
-  const auto clip = out.use_clip(area);  // Saves shading what v_rect would hide.
+  const auto clip = out.use_clip(area);
   const auto painted = out.use_shader(shader);
   if (paper_) out.set_sampler("s_grid", *paper_);
   out.set_uniform("v_colors", shown.col_tar);

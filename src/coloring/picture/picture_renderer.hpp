@@ -21,7 +21,10 @@ class PictureRenderer {
  public:
   PictureRenderer(const Instance& picture, SpritePtr paper) : picture_(picture), paper_(std::move(paper)) {}
 
-  void display(const PaintEffects& effects) const;
+  /// Has the driver prepare the shaders of a tap, so that the first one need not wait for them.
+  void warm_up();
+
+  void display(const PaintEffects& effects);
   /// The painting in its final colours over white.
   Image export_image(const RegionColors& colors) const;
 
@@ -33,7 +36,15 @@ class PictureRenderer {
  private:
   static constexpr int mix_size = 20;  ///< The side of the patch.
 
+  /// The picture at rest as the screen last showed it, pixel for pixel.
+  struct Still {
+    Surface pixels;
+    ShownColors shown;
+    Reveal reveal;
+  };
+
   Renderer& renderer() const;
+  void display_still(const PaintEffects& effects);
   void draw_painted(const Shader& shader, const ShownColors& shown, const Reveal& reveal,
                     const Rect& area) const;
   PixelCounts count_pixels(Surface& target, Vec2 top_left) const;
@@ -41,6 +52,7 @@ class PictureRenderer {
   const Instance& picture_;
   SpritePtr paper_;
   Surface patch_{{mix_size, mix_size}};
+  std::optional<Still> still_;
 };
 
 }  // namespace moss
