@@ -1,6 +1,7 @@
 #include "app/room_table.hpp"
 
 #include "app/start.hpp"
+#include "coloring/frames/paint_picture.hpp"
 #include "coloring/screen/coloring_control.hpp"
 #include "core/dialogs/dlg.hpp"
 #include "pet_home/fridge/fridge_room.hpp"
@@ -23,6 +24,12 @@ struct RoomEntry {
   double width = ref_width;
 };
 
+/// The frames belong to the colouring game, of which the house knows nothing.
+void build_house_with_frames(Game& game) {
+  build_house(game);
+  hang_wall_frames(game);
+}
+
 constexpr RoomEntry room_table[]{
     {rm_start, [](Game& game) { instance_create<Start>(game, screen_centre); }},
     {rm_free_res},
@@ -37,7 +44,7 @@ constexpr RoomEntry room_table[]{
     {rm_select_mini_game, [](Game& game) { ins_dlg(game, "mini_games"); }},
 
     // The house.
-    {rm_house, build_house, 5800},
+    {rm_house, build_house_with_frames, 5800},
 
     // Its single screens.
     {rm_hatching, build_hatching},

@@ -69,7 +69,8 @@ class ColoringTest : public GameTest {
     for (int radius = 0; radius < 200; radius += cell) {
       for (int degrees = 0; degrees < 360; degrees += 45) {
         const Vec2 point = glm::floor(hinted + polar(radius, degrees)) + 0.5;
-        if (tap_area(picture().position()).contains(point) && picture().region_at(point) == region) return point;
+        if (tap_area(picture().position()).contains(point) && picture().region_at(point) == region)
+          return point;
       }
     }
     ADD_FAILURE() << "No tap reaches region " << region << " of " << picture().numb;

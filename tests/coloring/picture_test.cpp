@@ -42,7 +42,8 @@ TEST_P(EveryPage, IsHintedAtInsideEachRegion) {
     // Line work may lie over the cell itself; the fingertip is a little lower.
     const Vec2 corner = *cell * OccupancyGrid::cell_units;
     const Vec2 fingertip = corner + Vec2{0, 20};
-    EXPECT_GT(hits.count_pixels_under(corner)[region] + hits.count_pixels_under(fingertip)[region], 0U) << region;
+    EXPECT_GT(hits.count_pixels_under(corner)[region] + hits.count_pixels_under(fingertip)[region], 0U)
+        << region;
   }
 }
 
@@ -154,7 +155,8 @@ TEST_F(Picture, AnIdlePlayerIsShownTheFirstBlankRegion) {
   touch_up();
   EXPECT_GT(picture().effects().shown().col_mix[1], 0);
   const Size cell = the<ColoringHelpMap>().cell_inside(1).value();
-  EXPECT_EQ(the<Hnd>().start_position(), Vec2(8 * cell.x, std::min(8.0 * cell.y + 20, game().view.view_y_2 - 137)));
+  EXPECT_EQ(the<Hnd>().start_position(),
+            Vec2(8 * cell.x, std::min(8.0 * cell.y + 20, game().view.view_y_2 - 137)));
 
   step_until(std::not_fn(hand_shows));
   step_until(hand_shows, seconds(10));

@@ -17,9 +17,8 @@ inline constexpr std::string_view paint_lookup = R"(
   uniform vec4 f_col_mix[32];
   uniform int i_fade_idx;
   uniform vec3 v_fadecol;
-  out vec4 v_new;       // What the artwork is multiplied by: within the reveal circle,
-  out vec4 v_old;       // and beyond it.
-  out vec2 v_bareness;  // How much of the paper shows through each.
+  out vec4 v_old;       // Takes the place of v_paint beyond the reveal circle.
+  out vec2 v_bareness;  // How much of the paper shows within the circle, and beyond it.
 
   float channel(int index) { return v_colors[index / 4][index % 4]; }
 
@@ -32,13 +31,13 @@ inline constexpr std::string_view paint_lookup = R"(
   vec2 place(vec2 position) {
     int region = int(a_tint.r * 255.0 + 0.5);
     if (a_tint.g < 0.998 || a_tint.b > 0.002 || region > 127) {
-      v_new = v_old = vec4(a_tint.rgb, 1.0) * a_tint.a;
+      v_old = v_paint;
       v_bareness = vec2(0.0);
       return position;
     }
 
     float amount = f_col_mix[region / 4][region % 4];
-    v_new = v_old = painted(vec3(channel(3 * region), channel(3 * region + 1), channel(3 * region + 2)), amount);
+    v_paint = v_old = painted(vec3(channel(3 * region), channel(3 * region + 1), channel(3 * region + 2)), amount);
     v_bareness = vec2(1.0 - amount);
     if (region == i_fade_idx) {
       v_old = painted(v_fadecol, amount);
@@ -48,13 +47,14 @@ inline constexpr std::string_view paint_lookup = R"(
   }
 )";
 
-/// The picture being painted. Blank regions show the squared paper `s_grid`, which tells them from pale paint.
-inline constexpr Shader shd_paint{.name = "shd_paint", .fragment = R"(
+/// The picture being painted. Blank regions show the squared paper `s_grid`, which tells them from pale
+/// paint.
+inline constexpr Shader shd_paint{.name = "shd_paint",
+                                  .fragment = R"(
   uniform sampler2D s_grid;
   uniform vec4 v_rect;
   uniform vec2 v_centr;
   uniform float f_radius;
-  in vec4 v_new;
   in vec4 v_old;
   in vec2 v_bareness;
   const float grid_units = 24.0;
@@ -64,14 +64,12 @@ inline constexpr Shader shd_paint{.name = "shd_paint", .fragment = R"(
     vec2 from_finger = v_position - v_centr;
     bool revealed = dot(from_finger, from_finger) < f_radius * f_radius;
     vec4 paper = mix(vec4(1.0), texture(s_grid, v_position / grid_units), revealed ? v_bareness.x : v_bareness.y);
-    return texture(s_texture, v_uv) * (revealed ? v_new : v_old) * paper * (in_rect.x * in_rect.y);
+    return texture(s_texture, v_uv) * (revealed ? v_paint : v_old) * paper * (in_rect.x * in_rect.y);
   }
-)", .vertex = paint_lookup};
+)",
+                                  .vertex = paint_lookup};
 
 /// The paint alone, with every reveal at its end. A software driver runs this four times as fast.
-inline constexpr Shader shd_paint_save{.name = "shd_paint_save", .fragment = R"(
-  in vec4 v_new;
-  vec4 shade() { return texture(s_texture, v_uv) * v_new; }
-)", .vertex = paint_lookup};
+inline constexpr Shader shd_paint_save{.name = "shd_paint_save", .vertex = paint_lookup};
 
 }  // namespace moss

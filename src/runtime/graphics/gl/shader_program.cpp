@@ -23,10 +23,10 @@ out vec2 v_uv;
 vec2 place(vec2 position);
 
 void main() {
-  v_position = place(a_position);
   v_tint = a_tint;
   v_paint = vec4(a_tint.rgb * a_tint.a, a_tint.a);
   v_uv = a_uv;
+  v_position = place(a_position);
   gl_Position = vec4(v_position * u_projection.xy + u_projection.zw, 0.0, 1.0);
 }
 #line 1
