@@ -1,6 +1,7 @@
 #include "shell/dev/dev_rooms.hpp"
 
 #include "core/data/foods.hpp"
+#include "pet_home/hud/house_buttons.hpp"
 #include "pet_home/kitchen/carousel.hpp"
 #include "pet_home/kitchen/kitchen_buttons.hpp"
 #include "pet_home/kitchen/kitchen_room.hpp"
@@ -21,6 +22,7 @@ class DevPaper final : public GameObject {
 
 void build_bare_room(Game& game) {
   instance_create<DevPaper>(game, {0, 0}, paper_depth);
+  instance_create<BtnHome>(game, game.view.top_right_button());
 }
 
 }  // namespace
