@@ -39,7 +39,7 @@ void yes_exit(Game& game) {
 }
 
 void rate(Game& game) {
-  dlog(game, "Rating is disabled");
+  sd(game, "Rating is disabled");
 }
 
 void feedback(Game& game) {

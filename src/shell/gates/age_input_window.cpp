@@ -36,7 +36,7 @@ void build_age_gate(Game& game) {
 void AgeInputWindow::on_create() {
   const AgeWindowTexts& texts = get_age_loc_text1(game());
   game().audio.pause_all();
-  dlog(game(), "AGE WINDOW");
+  sd(game(), "AGE WINDOW");
   report_age_gate(game(), "age_request");
 
   set_sprite(sprite_asset(game(), "spr_age_white_mask"));
