@@ -1,12 +1,8 @@
-#include <csignal>
-#include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <string>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
-#include <sys/wait.h>
 
 #include "app/make_game.hpp"
 #include "core/touch/mt_obj.hpp"
@@ -15,47 +11,12 @@
 #include "platform/headless/recordings.hpp"
 #include "platform/window/window_host.hpp"
 #include "support/temp_folder.hpp"
+#include "window/virtual_display.hpp"
 
 namespace moss {
 namespace {
 
 using testing::HasSubstr;
-
-/// A shell command, and the lines that it prints.
-class Command {
- public:
-  explicit Command(const std::string& text) : output_(::popen(text.c_str(), "r"), ::pclose) {}
-
-  /// Empty once the command has ended.
-  std::string next_line() {
-    std::string line;
-    for (int letter = 0; (letter = std::fgetc(output_.get())) != EOF && letter != '\n';)
-      line += static_cast<char>(letter);
-    return line;
-  }
-
-  int exit_code() {
-    const int status = ::pclose(output_.release());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-
- private:
-  std::unique_ptr<FILE, int (*)(FILE*)> output_;
-};
-
-/// An X server of its own, which is the display for as long as it lives.
-class VirtualDisplay {
- public:
-  VirtualDisplay() : process_(std::stoi(server_.next_line())) {
-    ::setenv("DISPLAY", (":" + server_.next_line()).c_str(), 1);
-    ::unsetenv("SDL_VIDEODRIVER");
-  }
-  ~VirtualDisplay() { ::kill(process_, SIGTERM); }
-
- private:
-  Command server_{"echo $$; exec Xvfb -displayfd 1 -noreset -nolisten tcp -screen 0 800x450x24 2>/dev/null"};
-  pid_t process_;
-};
 
 struct Target final : MtObj {
   void on_press() override { pressed_at = touch_point(game()); }
@@ -67,7 +28,7 @@ struct Target final : MtObj {
 TEST(Window, ARealClickAndARealKeyReachAnInstance) {
   const VirtualDisplay display;
   const TempFolder storage;
-  WindowHost host({.size = {800, 450}, .storage = storage.path()});
+  WindowHost host({.size = {1024, 576}, .storage = storage.path()});
   const auto game = make_game(host.platform(), Audio::Output::silent);
   game->start(rm_free_res);
   instance_create<MtPool>(*game, {0, 0});
@@ -75,7 +36,7 @@ TEST(Window, ARealClickAndARealKeyReachAnInstance) {
   target.mask = Rect::around({0, 0}, {20, 20});
   target.track_back_key = true;
 
-  Command player("xdotool mousemove 200 100 click 1 sleep 0.2 key Escape");
+  Command player("xdotool mousemove 256 128 click 1 sleep 0.2 key Escape");
   host.run([&] {
     game->step();
     if (game->step_count() > seconds(30)) throw std::runtime_error("The back key never came.");
