@@ -63,8 +63,12 @@ RegionSet ColoringPicture::tint_region_slots() {
 void ColoringPicture::load_pixel_counts() {
   if (const auto stored = read_pixel_counts(game(), numb, painting_.slots_active())) {
     colors_count = *stored;
-    return;
+  } else {
+    gen_pix_count();
   }
+}
+
+void ColoringPicture::gen_pix_count() {
   colors_count = renderer_.count_all_pixels();
   write_pixel_counts(game(), numb, colors_count);
 }

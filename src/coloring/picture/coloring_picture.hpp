@@ -50,6 +50,7 @@ class ColoringPicture final : public MtObj {
 
   RegionSet tint_region_slots();
   void load_pixel_counts();
+  void gen_pix_count();
   void paint(int region, Vec2 finger);
   void erase(int region);
   void save();
