@@ -3,6 +3,8 @@
 #include "pet_home/fridge/fridge_buttons.hpp"
 #include "pet_home/house_fixture.hpp"
 #include "pet_home/kitchen/food_on_plate.hpp"
+#include "shell/gates/age_input_list.hpp"
+#include "shell/gates/age_input_window.hpp"
 
 namespace moss {
 namespace {
@@ -11,6 +13,16 @@ using testing::IsEmpty;
 
 class FirstRun : public HouseTest {
  protected:
+  void give_a_birth_year() {
+    wait_for_room(rm_age_input);
+    tap(screen_centre);
+    step(10);
+    tap(screen_centre + Vec2{0, year_row_space});
+    step(seconds(2));
+    tap(the<AgeInputBtn>([](auto& button) { return button.type == AgeInputBtn::Type::ok; }));
+    tap(the<AgeInputConfirm>());
+  }
+
   void hatch() {
     wait_for_room(rm_hatching);
     step_until([&] {
@@ -42,7 +54,9 @@ class FirstRun : public HouseTest {
 };
 
 TEST_F(FirstRun, TheChildHatchesThePetLearnsToCareForItIsPaidAndFeedsItBoughtFood) {
+  age_given = false;
   launch();
+  give_a_birth_year();
   hatch();
   const double first_coins = *stored("coins");
 

@@ -43,6 +43,14 @@ TEST_F(Pet, ShowsItsFirstWantStandingHeldAndWalking) {
   }
 }
 
+TEST_F(Pet, AMoreUrgentWantShowsAtOnce) {
+  enter_house({.hunger = full - 90, .toilet = full});
+  ASSERT_EQ(animation(), "wc_need_idle");
+  pass_time(10);
+  step();
+  EXPECT_EQ(animation(), "food_need1");
+}
+
 TEST_F(Pet, FidgetsSoonerWhenHungryAndNeverWhenSleepy) {
   enter_house();
   EXPECT_NEAR(step_until([&] { return animation() != "idle1"; }), seconds(10), 15);

@@ -35,23 +35,22 @@ void NewGreenCharacter::on_create() {
 }
 
 void NewGreenCharacter::on_step() {
-  const bool had_want = want.has_value();
-  reset_want();
+  const Bearing before = bearing();
   char_map_data_update(game());
+  reset_want();
 
   start_payout_when_due(*this);
   if (is_paying_out(*this)) return;
   voice.step();
 
-  if (is_idle_or_walking(status)) return live_on_the_floor(had_want);
+  if (is_idle_or_walking(status)) return live_on_the_floor(before);
   idle.reset();
   if (status != CharStatus::held) return actions.step();
   if (drag.step()) walk.stop();
 }
 
-void NewGreenCharacter::live_on_the_floor(bool had_want) {
-  if (!want) reset_want();
-  if (want && !had_want) idle.show_new_want();
+void NewGreenCharacter::live_on_the_floor(const Bearing& before) {
+  idle.show_want_change(before);
   walk.step();
   idle.step();
 }
@@ -67,7 +66,6 @@ void NewGreenCharacter::on_animation_event(const AnimationEvent& event) {
 }
 
 void NewGreenCharacter::on_animation_end() {
-  reset_want();
   if (is_paying_out(*this)) {
     finish_payout(*this);
   } else if (is_idle_or_walking(status)) {

@@ -40,7 +40,7 @@ class NewGreenCharacter final : public GreenCharacter {
   void on_draw(Renderer& renderer) override;
 
   void green_char_left_pressed();
-  void live_on_the_floor(bool had_want);
+  void live_on_the_floor(const Bearing& before);
 
   Handle<NeedBuble> bubble_;
 };

@@ -12,10 +12,10 @@ constexpr std::array<std::string_view, 4> content_fidgets{"idle2", "idle3", "idl
 
 }  // namespace
 
-void PetIdle::show_new_want() {
-  const Bearing bearing = pet_.bearing();
-  if (pet_.want == NeedKind::dirt) pet_.puppet.set_skin(bearing.skin_name);
-  if (bearing.an_idle != Bearing{}.an_idle) pet_.play(bearing.an_idle);
+void PetIdle::show_want_change(const Bearing& before) {
+  const Bearing now = pet_.bearing();
+  if (now.skin_name != before.skin_name) pet_.puppet.set_skin(now.skin_name);
+  if (now.an_idle != before.an_idle) pet_.play(now.an_idle);
 }
 
 void PetIdle::step() {

@@ -9,8 +9,8 @@ class PetIdle {
  public:
   explicit PetIdle(GreenCharacter& pet) : pet_(pet) {}
 
-  /// For the step in which a want arises.
-  void show_new_want();
+  /// Takes on whatever of its bearing has changed.
+  void show_want_change(const Bearing& before);
   /// Counts the time spent standing, and fidgets when it is long enough.
   void step();
   void reset() { time_idle = 0; }
