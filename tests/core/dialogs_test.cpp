@@ -118,6 +118,17 @@ TEST_F(Dialogs, APictureLetsPressesThroughToATextThatActsWhereverTheFingerLifts)
   EXPECT_EQ(uses, 1);
 }
 
+TEST_F(Dialogs, TheWheelScrollsOnlyInTheDevelopersBuild) {
+  for (const Os os : {Os::desktop, Os::android, Os::ios}) {
+    options.os = os;
+    launch_bare();
+    const Dlg& list = open_list(4);
+    input().turn_wheel(1);
+    step(60);
+    EXPECT_NEAR(list.scroll.position(), os == Os::desktop ? 20 : 0, 0.1);
+  }
+}
+
 TEST_F(Dialogs, TheLayoutEditorSavesUnscrolledOffsets) {
   const TempFolder project;
   const std::string table = "scripts/get_btn_pos/get_btn_pos.txt";

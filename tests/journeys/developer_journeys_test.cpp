@@ -69,6 +69,7 @@ TEST_F(DeveloperJourney, ACleanedCacheIsANewPlayersAndOnlyTheHomeButtonLeadsBack
   EXPECT_EQ(stored("coins"), 0);
   EXPECT_EQ(stored("run"), 1);
   EXPECT_EQ(stored("food_apple"), 3);
+  EXPECT_EQ(stored_text("lang"), "en");
   go_home();
   EXPECT_THAT(take_events("session_start main_menu").back(), "other ~session_start main_menu enter 1");
 

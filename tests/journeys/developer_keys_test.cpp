@@ -1,10 +1,9 @@
-#include <algorithm>
 #include <ostream>
 
 #include "core/effects/coin_bar.hpp"
 #include "core/util/utilities.hpp"
 #include "race/car/race_car.hpp"
-#include "support/game_test.hpp"
+#include "support/developer_test.hpp"
 
 // A scene is played with keys and without. The two runs may differ only in the developers' build.
 
@@ -70,12 +69,7 @@ const Scene scenes[]{
 
 struct Outcome {
   std::string signs;
-  std::vector<std::uint8_t> picture;
-
-  /// The software driver's filtering varies a little from run to run.
-  bool looks_like(const Outcome& other) const {
-    return std::ranges::equal(picture, other.picture, [](int a, int b) { return std::abs(a - b) < 24; });
-  }
+  Image picture;
 };
 
 class DeveloperKeys : public GameTest, public testing::WithParamInterface<Scene> {
@@ -99,7 +93,7 @@ class DeveloperKeys : public GameTest, public testing::WithParamInterface<Scene>
     take_log();
     for (const Key key : keys) input().key_down(key);
     step(15);
-    Outcome outcome{.picture = screenshot().bytes};
+    Outcome outcome{.picture = screenshot()};
     outcome.signs = signs();
     quit();
     return outcome;
@@ -122,7 +116,7 @@ TEST_P(DeveloperKeys, WorkInTheDevelopersBuild) {
     SCOPED_TRACE(testing::PrintToString(keys));
     const Outcome outcome = play(Os::desktop, keys);
     if (sign.empty()) {
-      EXPECT_FALSE(outcome.signs == untouched.signs && outcome.looks_like(untouched));
+      EXPECT_FALSE(outcome.signs == untouched.signs && look_alike(outcome.picture, untouched.picture));
     } else {
       EXPECT_THAT(outcome.signs, HasSubstr(sign));
       EXPECT_THAT(untouched.signs, Not(HasSubstr(sign)));
@@ -140,7 +134,7 @@ TEST_P(DeveloperKeys, DoNothingOnPhones) {
     const Outcome untouched = play(os, {});
     const Outcome outcome = play(os, keys);
     EXPECT_EQ(outcome.signs, untouched.signs);
-    EXPECT_TRUE(outcome.looks_like(untouched));
+    EXPECT_TRUE(look_alike(outcome.picture, untouched.picture));
   }
 }
 

@@ -37,6 +37,21 @@ TEST_F(DeveloperMenu, SwitchesStartFromWhatTheyControlAndSetIt) {
   EXPECT_THAT(game().missing_assets, IsEmpty());
 }
 
+TEST_F(DeveloperMenu, TheWheelScrollsALogOnlyWhileAltIsHeld) {
+  launch_in(rm_dev_menu);
+  tap(snd_log_box);
+  for (int entry = 0; entry < 30; ++entry) the<Sv>().snd_log.add(std::to_string(entry));
+  const auto changes_with_the_wheel = [&] {
+    const Image before = screenshot();
+    input().turn_wheel(-1);
+    return !look_alike(screenshot(), before);
+  };
+
+  EXPECT_FALSE(changes_with_the_wheel());
+  input().key_down(Key::alt);
+  EXPECT_TRUE(changes_with_the_wheel());
+}
+
 TEST_F(DeveloperMenu, TheCoinsFieldStoresDigitsAndKeepsItsKeysFromTheGame) {
   set_stored("coins", 7);
   launch_in(rm_dev_menu);

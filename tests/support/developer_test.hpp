@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -7,6 +8,11 @@
 #include "support/game_test.hpp"
 
 namespace moss {
+
+/// Allows for the software driver's filtering, which varies a little from one drawing to the next.
+inline bool look_alike(const Image& one, const Image& other) {
+  return std::ranges::equal(one.bytes, other.bytes, [](int a, int b) { return std::abs(a - b) < 24; });
+}
 
 /// Plays the developers' build, and knows where the developer menu's widgets are.
 class DeveloperTest : public GameTest {

@@ -57,8 +57,11 @@ void ColoringColorBtn::on_draw(Renderer& renderer) {
   draw_over(renderer, sprite(), position(), col);
   draw_over(renderer, light_);
 
-  if (dev_mode)
-    renderer.draw_text(std::to_string(index_), position(), {.anchor = {0.5, 0.5}, .color = disc_color});
+  if (dev_mode) {
+    constexpr double badge_radius = 14;
+    renderer.fill_circle(position(), badge_radius, colors::white);
+    renderer.draw_text(std::to_string(index_), position(), {.anchor = {0.5, 0.5}, .color = colors::black});
+  }
   draw_guides(renderer);
 }
 

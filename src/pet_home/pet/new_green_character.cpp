@@ -82,6 +82,9 @@ void NewGreenCharacter::on_draw(Renderer& renderer) {
   self_draw(renderer);
   actions.green_char_draw_progress_bar(renderer);
   if (bubble_) bubble_->draw_bubble();
+}
+
+void NewGreenCharacter::on_draw_end(Renderer& renderer) {
   if (globals().dev_otladka_in_house) draw_needs_overlay(renderer, *this);
 }
 

@@ -38,6 +38,7 @@ class NewGreenCharacter final : public GreenCharacter {
   void on_animation_event(const AnimationEvent& event) override;
   void on_animation_end() override;
   void on_draw(Renderer& renderer) override;
+  void on_draw_end(Renderer& renderer) override;
 
   void green_char_left_pressed();
   void live_on_the_floor(const Bearing& before);

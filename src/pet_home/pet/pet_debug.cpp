@@ -22,7 +22,7 @@ constexpr OverlayColumn overlay_columns[]{
     {NeedKind::boredom, 703, colors::black},
 };
 constexpr Vec2 overlay_box{400, 60};
-constexpr double font_dev_size = 14;
+constexpr double font_dev_size = 18;
 
 /// A line for each, and only for the two needs that the overlay follows closely.
 std::string_view rates_in_force(NeedKind need, CharStatus status) {

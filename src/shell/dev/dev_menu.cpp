@@ -72,6 +72,7 @@ void DevMenu::offer_cache_clean() {
   if (!kit_->button("Cache clean", {232, 16}, WidgetKit::default_size.x, color)) return;
   game().setting.clear();
   get_setting(game());
+  game().lk = lockit(game());  // The defaults name no language, and the settings screen needs one.
   is_cache_cleaned_ = true;
   show_coins(stored_coins(game()));
 }

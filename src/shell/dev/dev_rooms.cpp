@@ -37,7 +37,7 @@ void build_dev_menu(Game& game) {
 
 void build_test_room(Game& game) {
   build_bare_room(game);
-  instance_create<BtnSv>(game, Vec2{ViewFields::button_inset});
+  instance_create<BtnSv>(game, ViewFields{}.bottom_left_button());
   // It is always under the mouse, so it stands behind the buttons and leaves them their presses.
   instance_create<HelperPathBuilder>(game, screen_centre, paper_depth - 1);
 }
