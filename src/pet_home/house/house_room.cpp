@@ -1,6 +1,7 @@
 #include "pet_home/house/house_room.hpp"
 
 #include "pet_home/action_events.hpp"
+#include "pet_home/decor/interactive_control.hpp"
 #include "pet_home/house/drop_targets.hpp"
 #include "pet_home/house/house_backdrop.hpp"
 #include "pet_home/house/house_camera.hpp"
@@ -18,6 +19,7 @@ void build_house(Game& game) {
   instance_create<BtnTvEnterMgs>(game, {2035, 290}, 301);
   instance_create<NewGreenCharacter>(game, {700, 512}, 50);
   place_drop_targets(game);
+  instance_create<InteractiveControl>(game, {0, 0});
   instance_create<CharIndicator>(game, game.view.bottom_left_button(), -100);
 
   send_tutorial_event_once(game, "enter");
