@@ -78,6 +78,14 @@ TEST_F(Picture, PaintSpreadsFromTheFingerAndIsExportedAtOnce) {
   EXPECT_EQ(painting().slots_tap_cnt(), 1);
 }
 
+TEST_F(Picture, ANewTapCompletesTheRevealBeforeIt) {
+  options.draw = true;
+  open();
+  tap(sky_left);
+  tap_region(0);
+  EXPECT_THAT(seen_at(sky_right), LooksLike(orange));
+}
+
 TEST_F(Picture, TapsThatChangeNothingSaveNothing) {
   open();
   tap_region(0);

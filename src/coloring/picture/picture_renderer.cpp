@@ -32,7 +32,20 @@ void PictureRenderer::display(const PaintEffects& effects) {
                visible_area(picture_.position()));
 }
 
-// The slots lie some four deep, so they are drawn again only when a colour has changed.
+bool PictureRenderer::Still::lacks_only_circle_of(const PaintEffects& effects) const {
+  const Reveal& now = effects.reveal();
+  if (!now.fade()) return false;
+  if (reveal.fade()) {
+    Reveal grown = reveal;
+    grown.fade_rad = std::max(reveal.fade_rad, now.fade_rad);
+    return grown == now && shown == effects.shown();
+  }
+  ShownColors before_tap = effects.shown();
+  before_tap.set(now.fade_idx, now.fade_col, now.fade_col == unpainted ? 0 : 1);
+  return shown == before_tap;
+}
+
+// The slots lie some four deep, so they are drawn again only when, and where, a colour has changed.
 void PictureRenderer::display_still(const PaintEffects& effects) {
   const Rect area = visible_area(picture_.position());
   const Transform to_pixels = Transform::between(renderer().view(), picture_.engine().screen.port());
@@ -43,11 +56,16 @@ void PictureRenderer::display_still(const PaintEffects& effects) {
   const bool fits = still_ && still_->pixels.size() == Size{pixels.size()};
   if (!fits) still_ = Still{Surface(pixels.size())};
   if (!fits || still_->shown != effects.shown() || still_->reveal != effects.reveal()) {
+    const Reveal& reveal = effects.reveal();
+    const Rect circle = Rect::around(reveal.fade_pos, Vec2{2 * reveal.fade_rad}).grown(1);
+    const Rect changed = fits && still_->lacks_only_circle_of(effects) ? circle : covered;
     still_->shown = effects.shown();
-    still_->reveal = effects.reveal();
+    still_->reveal = reveal;
+
     const auto into_still = renderer().use_target(still_->pixels, covered);
-    renderer().clear(colors::black, 0);
-    draw_painted(shd_paint, still_->shown, still_->reveal, area);
+    const auto clip = renderer().use_clip(changed);
+    renderer().fill_rect(covered, colors::white);
+    draw_painted(shd_paint, effects.shown(), reveal, area);
   }
   renderer().draw(still_->pixels, covered);
 }

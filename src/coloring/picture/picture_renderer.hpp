@@ -41,6 +41,9 @@ class PictureRenderer {
     Surface pixels;
     ShownColors shown;
     Reveal reveal;
+
+    /// Whether all that has changed since lies within the reveal's circle.
+    bool lacks_only_circle_of(const PaintEffects& effects) const;
   };
 
   Renderer& renderer() const;
