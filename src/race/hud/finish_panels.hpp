@@ -8,7 +8,9 @@ namespace moss {
 class FinishPanel : public DlgPic {
  protected:
   void on_create() override;
-  void draw_panel(Renderer& renderer, Vec2 icon_offset, double icon_scale, int number, Color color) const;
+  void draw_panel(Renderer& renderer, Vec2 icon_offset, double icon_scale) const;
+  /// For on_draw_end: over the flying tickets, whose sparkles would wash it out.
+  void draw_number(Renderer& renderer, int number, Color color) const;
 
   SpritePtr icon_;
 };
@@ -25,6 +27,7 @@ class RaceDlgTicket final : public FinishPanel {
 
   void on_create() override;
   void on_draw(Renderer& renderer) override;
+  void on_draw_end(Renderer& renderer) override;
 
   void send_tickets();
   void ticket_left();
@@ -45,6 +48,7 @@ class RaceDlgCoin final : public FinishPanel {
 
   void on_create() override;
   void on_draw(Renderer& renderer) override;
+  void on_draw_end(Renderer& renderer) override;
 
   double coin_scale = 1;
 };

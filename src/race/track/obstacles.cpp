@@ -37,7 +37,6 @@ void SpPlant::on_hit() {
 }
 
 void SpLego::build_fixture() {
-  if (sprite()) sprite()->set_origin({115, 76});
   y += 30;
   bind_sensor(Polygon::box(Vec2{100, 60}));
 }
