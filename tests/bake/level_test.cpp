@@ -59,12 +59,14 @@ TEST(ShippedLevels, HaveGroundWithoutHoles) {
     return twice / 2;
   };
   for (int number = 1; number <= 5; ++number) {
-    const LevelFile level = read_level(read_file(POCKETMOSS_BAKED_DATA "/" + level_file_name(number)).value());
+    const LevelFile level =
+        read_level(read_file(POCKETMOSS_BAKED_DATA "/" + level_file_name(number)).value());
     for (const GroundRecord& ground : level.data.grounds) {
       const std::vector<Vertex> mesh = level.vertices.read(ground.vertex);
       const auto corner = [&](std::size_t i) { return Vec2{mesh[i].x, mesh[i].y}; };
       double covered = 0;
-      for (std::size_t i = 0; i < mesh.size(); i += 3) covered += area(Triangle{corner(i), corner(i + 1), corner(i + 2)});
+      for (std::size_t i = 0; i < mesh.size(); i += 3)
+        covered += area(Triangle{corner(i), corner(i + 1), corner(i + 2)});
       EXPECT_NEAR(covered, area(ground.points), 50) << "level " << number << " at " << ground.world_pos.x;
     }
   }

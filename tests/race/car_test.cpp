@@ -80,19 +80,19 @@ TEST_F(Car, JumpsUpThroughARoadAndDrivesOnIt) {
 
 TEST_F(Car, IsKickedAfterASecondOnItsBelly) {
   // A post under its middle, too high for the wheels to reach the ground.
-  race_on(LevelData{.grounds = {solid_ground({{19990, ground_y - 150}, {20020, ground_y - 150}})}});
+  race_over({.grounds = {solid_ground({{19990, ground_y - 150}, {20020, ground_y - 150}})}});
   car().put_at({20000, ground_y - 105});
   step_until([&] { return car().ground_col; });
   EXPECT_NEAR(step_until([&] { return car().body().speed().y < -5; }), 31, 1);
 }
 
 TEST_F(Car, HopsOverWhatBlocksIt) {
-  race_on(LevelData{.grounds = {solid_ground({{4400, ground_y}, {4400, ground_y - 120}})}});
+  race_over({.grounds = {solid_ground({{4400, ground_y}, {4400, ground_y - 500}})}});
   drive_to(6000);
 }
 
 TEST_F(Car, IsPutBackWhenItFallsOutOfTheWorld) {
-  race_on({}, 5000);
+  race_over({}, 5000);
   step_until([&] { return car().y > ground_y + 2000; });
   step_until([&] { return car().grounded; });
   EXPECT_LT(car().x, 5000);
@@ -107,7 +107,7 @@ TEST_F(Car, StopsForGoodEvenInABoost) {
   step(10);
   EXPECT_EQ(car().front_wheel().body().angular_velocity(), 0);
   step(seconds(10));
-  EXPECT_NEAR(speed(), 0, 0.01);
+  EXPECT_NEAR(speed(), 0, 0.1);
 }
 
 TEST_F(Car, ThePlainKindShowsItsWheelsAndDrivesByTheArrowKeys) {

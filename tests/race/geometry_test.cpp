@@ -19,7 +19,9 @@ TEST(EarClipping, CutsClockwiseOutlinesAndLeavesTheRest) {
     std::vector<Triangle> triangles;
     std::size_t left;
   } cases[]{
-      {{{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {{{{0, 0}, {10, 0}, {10, 10}}}, {{{0, 0}, {10, 10}, {0, 10}}}}, 2},
+      {{{0, 0}, {10, 0}, {10, 10}, {0, 10}},
+       {{{{0, 0}, {10, 0}, {10, 10}}}, {{{0, 0}, {10, 10}, {0, 10}}}},
+       2},
       {{{0, 0}, {0, 10}, {10, 10}, {10, 0}}, {}, 4},
       {{{0, 0}, {1, 0}, {2, 0}, {3, 0}}, {}, 4},
       {{{0, 0}, {5, 0}, {10, 0}, {10, 10}, {0, 10}},
@@ -95,7 +97,8 @@ TEST(PathStrip, SwingsItsTextureAndDarkensDownhill) {
 
   std::vector<float> columns;
   for (std::size_t i = 0; i < ground.vertex.size(); i += 2) columns.push_back(ground.vertex[i].u * 8);
-  EXPECT_THAT(columns, testing::ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8, 7, 6, 5, 4, 3, 2, 1, 0, -1, 0, 1, 2, 3));
+  EXPECT_THAT(columns,
+              testing::ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8, 7, 6, 5, 4, 3, 2, 1, 0, -1, 0, 1, 2, 3));
   EXPECT_THAT(ground.vertex[3], IsAt(Vec2{64, 100}));
   EXPECT_EQ(ground.vertex[3].red, 255);
   EXPECT_NEAR(ground.vertex.back().red, 0.55 * 255, 2);

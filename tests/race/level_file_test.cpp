@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/rooms/room_change.hpp"
 #include "race/race_test.hpp"
 #include "race/terrain/race_spr.hpp"
 #include "race/terrain/terrain_obj.hpp"
@@ -23,14 +24,17 @@ json piece(double x, double y, json keys) {
 
 /// A little of everything, around the start.
 json small_level() {
-  json decor = piece(10.4, -3.6, R"({"path": "race/spr_box.png", "global_name": "race_spr_box_png", "angle": 30,
+  json decor =
+      piece(10.4, -3.6, R"({"path": "race/spr_box.png", "global_name": "race_spr_box_png", "angle": 30,
       "scale": 2, "blend": [255, 0, 0], "view_y_adder": 0})"_json);
-  json ground = piece(3000.4, 289, R"({"spr_tex_name": "spr_ground_meadow", "blend": 16777215, "vertex": [60, 0],
+  json ground =
+      piece(3000.4, 289, R"({"spr_tex_name": "spr_ground_meadow", "blend": 16777215, "vertex": [60, 0],
       "points": [0, 0, 9000, 0, 9000, 500, 0, 500], "phy_act": true, "phy_triangles": 1, "phy_roads": 1,
       "_roads": [{"spr_tex_name": "spr_edge_meadow", "vertex": [80, 60], "points": [[0, 0], [9000, 0]]}]})"_json);
   ground["sprites"] = {decor, 7};
   json balloons = piece(4100, 100, {{"obj_index", "obj_sp_ballons"}});
-  balloons["objects"] = {piece(-150, 100, {{"obj_index", "obj_sp_trigger"}, {"xscale", 100}, {"yscale", 200}})};
+  balloons["objects"] = {
+      piece(-150, 100, {{"obj_index", "obj_sp_trigger"}, {"xscale", 100}, {"yscale", 200}})};
   const json road = piece(3900, 270, R"({"obj_index": "obj_sp_road", "vertexes": [[80, 60], [40, 0]],
       "road_tex_name": "spr_road_planks", "road_tex_t_name": "spr_road_under",
       "detail_points": [[0, 0], [500, -20]], "phy_height": 10})"_json);
@@ -49,7 +53,8 @@ std::string file_of(const json& description) {
   std::memcpy(header.data(), &length, sizeof length);
 
   VertexBlob blob;
-  for (int i = 0; i < 7; ++i) blob.append({{Vertex::at({3800 + 80 * i, 200 + 150 * (i % 2)}, {}, 1, {i, i % 2})}});
+  for (int i = 0; i < 7; ++i)
+    blob.append({{Vertex::at({3800 + 80 * i, 200 + 150 * (i % 2)}, {}, 1, {i, i % 2})}});
   return header + text + blob.bytes();
 }
 
@@ -65,7 +70,8 @@ std::string without(const char* where) {
 
 TEST(LevelFiles, AreRefusedWithTheirFault) {
   json deep = piece(0, 0, {{"obj_index", "obj_sp_lava"}});
-  for (int i = 0; i < 20; ++i) deep = piece(0, 0, {{"obj_index", "obj_sp_lava"}, {"objects", json::array({deep})}});
+  for (int i = 0; i < 20; ++i)
+    deep = piece(0, 0, {{"obj_index", "obj_sp_lava"}, {"objects", json::array({deep})}});
   const std::string sound = file_of(small_level());
 
   const std::pair<std::string, const char*> cases[]{
@@ -140,7 +146,7 @@ TEST_F(OwnLevels, AnOffsetMovesThePiecesAndTheirMeshes) {
   EXPECT_EQ(the<RaceSpr>().shader_pos_sm, offset);
 
   car().camera.cam_follow = false;
-  world_camera(world()) = Rect::around(Vec2{3990, 275} + offset, {16, 9});
+  world_camera(world()) = Rect::around(Vec2{3880, 260} + offset, {16, 9});
   const Image with_ground = screenshot();
   the<TerrainObj>().destroy();
   const std::size_t middle = sky.offset(sky.size / 2);
@@ -158,7 +164,9 @@ TEST_F(OwnLevels, ABrokenLevelGivesWayToTheFirst) {
 }
 
 TEST_F(OwnLevels, WithoutASoundFirstLevelTheRaceIsLeft) {
-  enter_race(3);
+  launch_bare();
+  race_fields(game()).race_cur_map = 3;
+  fade_to_room(game(), rm_race);
   wait_for_room(rm_select_mini_game);
   EXPECT_THAT(take_log(), Contains(HasSubstr("broken level maps/map_01_buffer.txt")));
 }

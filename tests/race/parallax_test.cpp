@@ -14,10 +14,12 @@ class Background : public RaceTest, public testing::WithParamInterface<Size> {
     const Rect view = world_camera(world());
     std::map<const void*, double> covered;
     for (const ParalaxDecor& piece : world().all<ParalaxDecor>()) {
-      if (!piece.is_bg) covered[piece.moving_groups.get()] += std::max(piece.bbox().cropped(view).width(), 0.0);
+      if (!piece.is_bg)
+        covered[piece.moving_groups.get()] += std::max(piece.bbox().cropped(view).width(), 0.0);
     }
-    return covered.size() == 5 &&
-           std::ranges::all_of(covered, [&](const auto& strip) { return nearly_equal(strip.second, view.width()); });
+    return covered.size() == 5 && std::ranges::all_of(covered, [&](const auto& strip) {
+             return nearly_equal(strip.second, view.width());
+           });
   }
 };
 
@@ -34,14 +36,16 @@ TEST_P(Background, SpansTheViewFromItsFirstFrameToTopSpeed) {
   EXPECT_GT(world_camera(world()).width(), 2.3 * game().view.game_width);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, Background, testing::Values(Size{1024, 800}, Size{1280, 720}, Size{1440, 575}));
+INSTANTIATE_TEST_SUITE_P(Screens, Background,
+                         testing::Values(Size{1024, 800}, Size{1280, 720}, Size{1440, 575}));
 
 using Parallax = RaceTest;
 
 TEST_F(Parallax, TheHillsRunAgainstTheCarAndKeepTheirHeightInTheView) {
   options.size = {1024, 575};
   race_on();
-  const auto& hills = the<ParalaxDecor>([](const ParalaxDecor& piece) { return piece.dep == 0.8 && piece.x > 3000; });
+  const auto& hills =
+      the<ParalaxDecor>([](const ParalaxDecor& piece) { return piece.dep == 0.8 && piece.x > 3000; });
   const Vec2 before{car().x, hills.x};
   step(30);
   tap_sky();

@@ -29,14 +29,14 @@ class RaceTest : public GameTest {
   }
 
   /// Swaps the level for these records on level ground, and waits out the countdown.
-  void race_on(LevelData course = {}, double ground_end = 100000) {
+  void race_over(LevelData course, double ground_end = 100000) {
     enter_race();
     world().destroy_all<LevelPiece>();
     course.grounds.push_back(solid_ground({{0, ground_y}, {ground_end, ground_y}}));
     spawn(std::move(course));
     wait_for_go();
   }
-  void race_on(std::vector<ObjectRecord> objects) { race_on(LevelData{.objects = std::move(objects)}); }
+  void race_on(std::vector<ObjectRecord> objects = {}) { race_over({.objects = std::move(objects)}); }
 
   void spawn(LevelData records) {
     map_spawn_from_data(the<TerrainController>(), std::make_shared<LevelData>(std::move(records)), {0, 0});
@@ -66,7 +66,9 @@ class RaceTest : public GameTest {
   }
   void tap_sky() { tap({screen_centre.x, 20}); }
   /// Where a point of the world really shows on the screen.
-  Vec2 as_seen(Vec2 point) { return Transform::between(world_camera(world()), world().camera()).apply(point); }
+  Vec2 as_seen(Vec2 point) {
+    return Transform::between(world_camera(world()), world().camera()).apply(point);
+  }
 
   CarCharacter& car() { return the<CarCharacter>(); }
   double speed() { return car().body().speed().x; }

@@ -19,7 +19,7 @@ struct Encounter {
   int lives_lost;
   double push;  ///< In units a step that the whole car loses, roughly.
   std::string sound;
-  std::string at_once;              ///< The animation after the hit.
+  std::string at_once;               ///< The animation after the hit.
   std::optional<std::string> later;  ///< The one in which it stays; none when it goes.
 };
 
@@ -45,7 +45,8 @@ TEST_P(DrivingInto, ActsOnce) {
   step(seconds(6));
   EXPECT_EQ(lives(), 5 - expected.lives_lost);
   EXPECT_EQ(thing ? std::optional(thing->puppet.animation()) : std::nullopt, expected.later);
-  EXPECT_EQ(take_sounds(), expected.sound.empty() ? std::vector<std::string>{} : std::vector{"race_sfx/" + expected.sound + ".ogg"});
+  EXPECT_EQ(take_sounds(), expected.sound.empty() ? std::vector<std::string>{}
+                                                  : std::vector{"race_sfx/" + expected.sound + ".ogg"});
   EXPECT_THAT(game().missing_assets, IsEmpty());
 }
 
@@ -114,7 +115,8 @@ class TappingAt : public RaceTest, public testing::WithParamInterface<Size> {};
 TEST_P(TappingAt, CruisingSpeedSetsOffWhatIsSeenAndOnlyThenJumps) {
   options.size = GetParam();
   constexpr double far = cruising_x + 4000;
-  race_on({object("ballons", far, 155), object("cannon", far + 3000, 100), object("luja_craski", far + 6000, 60)});
+  race_on({object("ballons", far, 155), object("cannon", far + 3000, 100),
+           object("luja_craski", far + 6000, 60)});
   for (Tappable& thing : world().all<Tappable>()) {
     drive_to(thing.x - 1000);
     take_sounds();
@@ -132,7 +134,8 @@ TEST_P(TappingAt, CruisingSpeedSetsOffWhatIsSeenAndOnlyThenJumps) {
   EXPECT_EQ(the<SpLujaCraski>().puppet.frame(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, TappingAt, testing::Values(Size{1024, 768}, Size{1280, 720}, Size{1600, 720}));
+INSTANTIATE_TEST_SUITE_P(Screens, TappingAt,
+                         testing::Values(Size{1024, 768}, Size{1280, 720}, Size{1600, 720}));
 
 TEST_F(Track, TriggersSetOffWhatTheyAreNestedIn) {
   const auto trigger_at = [](double x, const LevelData& parent) {

@@ -20,8 +20,6 @@ constexpr std::string_view jumping = "action_springboard_nojump";
 constexpr std::string_view boosting = "action_fast_ride";
 
 constexpr Vec2 jump_speed{5, -35};
-/// Enough to clear a box or a step from a standstill.
-constexpr Vec2 hop_speed{20, -35};
 constexpr double steepest_tilt = 22;
 
 }  // namespace
@@ -36,7 +34,6 @@ void CarCharacter::on_create() {
   puppet.play(riding);
   air_control_enabled = false;
   auto_move = true;
-  rescue_ = Rescue(position());
   camera = {.cam_follow = camera.cam_follow,
             .camera_scale = 1.5,
             .camera_local_pos_smesch = {300, -200},
@@ -110,7 +107,7 @@ void CarCharacter::on_step() {
   recover_tint();
   RaceCar::on_step();
   hold_jump_pose();
-  if (auto_move) get_unstuck();
+  if (auto_move) rescue_.watch(*this);
 }
 
 void CarCharacter::set_audible(bool audible) {
@@ -134,12 +131,6 @@ void CarCharacter::hold_jump_pose() {
   if (!puppet.is_playing(jumping) || grounded || puppet.frame() > middle + 1) return;
   if (puppet.frame() > middle) puppet.set_frame(middle);
   body().set_rotation(body().rotation() + 0.3 * turn_between(body().rotation(), 0));
-}
-
-void CarCharacter::get_unstuck() {
-  const Rescue::Help help = rescue_.watch(position(), grounded);
-  if (help == Rescue::Help::hop) body().set_speed(hop_speed);
-  if (help == Rescue::Help::put_back) put_at(rescue_.safe_place());
 }
 
 void CarCharacter::on_end_step() {

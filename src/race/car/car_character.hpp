@@ -39,7 +39,6 @@ class CarCharacter final : public RaceCar {
   void right_itself();
   void recover_tint();
   void hold_jump_pose();
-  void get_unstuck();
   void lose_race();
   void end_slow();
 

@@ -1,29 +1,26 @@
 #pragma once
 
-#include "race/level/level_data.hpp"
+#include <optional>
+
+#include "race/car/race_car.hpp"
 
 namespace moss {
 
-/// Watches a driving car, so that no level and no loose box can leave a child waiting for ever.
+/// Helps a driving car that is stuck or falling, so that no level can leave a child waiting for ever.
 class Rescue {
  public:
-  enum class Help {
-    none,
-    hop,       ///< It has come no further for a while.
-    put_back,  ///< It is falling out of the world.
-  };
-
-  explicit Rescue(Vec2 start = car_start) : last_ground_(start), furthest_x_(start.x) {}
-
   /// Once a step.
-  Help watch(Vec2 car, bool grounded);
-  /// Above and a run-up before where it last touched the ground.
-  Vec2 safe_place() const { return last_ground_ - Vec2{300, 200}; }
+  void watch(RaceCar& car);
 
  private:
-  Vec2 last_ground_;
-  double furthest_x_;
+  void catch_fall(RaceCar& car);
+  void free_from_stall(RaceCar& car);
+
+  std::optional<Vec2> last_ground_;
+  double stalled_at_ = 0;
   int stalled_steps_ = 0;
+  int hops_in_vain_ = 0;
+  bool is_rising_ = false;
 };
 
 }  // namespace moss

@@ -22,7 +22,7 @@ void TerrainController::on_create() {
   if (!game().platform.package.exists(level_file_name(number))) number = 1;
 
   const bool is_loaded = load_level(number) || (number != 1 && load_level(1));
-  if (!is_loaded) return fade_to_room(game(), rm_select_mini_game);
+  if (!is_loaded) return give_up_.set(1);
   place_hud(game());
   add_car_.set(2);
 }
@@ -38,6 +38,10 @@ bool TerrainController::load_level(int number) {
     dlog(game(), "broken level " + file + ": " + error.what());
     return false;
   }
+}
+
+void TerrainController::give_up() const {
+  fade_to_room(game(), rm_select_mini_game);
 }
 
 void TerrainController::add_car() {

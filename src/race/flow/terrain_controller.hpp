@@ -13,11 +13,13 @@ class TerrainController final : public LevelSpawner {
 
   /// False when the level is broken.
   bool load_level(int number);
+  void give_up() const;
   void add_car();
   void add_background();
 
   /// Stays on show until the race has something to show in its place.
   SpritePtr last_screen_;
+  Alarm give_up_{*this, [this] { give_up(); }};
   Alarm add_car_{*this, [this] { add_car(); }};
   Alarm add_background_{*this, [this] { add_background(); }};
 };
