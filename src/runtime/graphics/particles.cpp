@@ -55,13 +55,20 @@ void ParticleSystem::update() {
 
 void ParticleSystem::draw(Renderer& renderer, Vec2 offset) const {
   if (particles_.empty() || renderer.is_discarding()) return;
-  const auto blending = renderer.use_blend(type_.blend);
+  std::vector<std::pair<Vec2, Look>> shown;
+  shown.reserve(particles_.size());
   for (const Particle& particle : particles_) {
-    renderer.draw(type_.shape, particle.at + offset,
-                  {.scale = Vec2{std::abs(particle.size + type_.size_wiggle * particle.wiggle())},
-                   .blend = color_at(type_.colors, static_cast<double>(particle.age) / particle.life),
-                   .alpha = type_.alpha});
+    shown.emplace_back(
+        particle.at + offset,
+        Look{.scale = Vec2{std::abs(particle.size + type_.size_wiggle * particle.wiggle())},
+             .blend = color_at(type_.colors, static_cast<double>(particle.age) / particle.life),
+             .alpha = type_.alpha});
   }
+  // Sizes take different levels of the texture. Unsorted, nearly every particle would be a batch of its own.
+  std::ranges::sort(shown, {}, [](const auto& particle) { return particle.second.scale.x; });
+
+  const auto blending = renderer.use_blend(type_.blend);
+  for (const auto& [at, look] : shown) renderer.draw(type_.shape, at, look);
 }
 
 }  // namespace moss
