@@ -8,7 +8,7 @@
 namespace moss {
 
 /// A wheel of the car.
-class CarTire final : public GameObject {
+class CarTire : public GameObject {
  public:
   bool grounded = false;  ///< It has touched the ground in this step.
 

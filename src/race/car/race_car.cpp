@@ -51,7 +51,7 @@ void RaceCar::build_wheels() {
   const std::array<SpritePtr, wheel_count> pictures = spr_tire();
   for (std::size_t i = 0; i < wheel_count; ++i) {
     const WheelInfo& info = car_info.whells[i];
-    auto& wheel = instance_create<CarTire>(game(), position() + info.pos, depth - 2);
+    CarTire& wheel = tire_index(position() + info.pos);
     wheel.set_sprite(pictures[i]);
     Body& tire = wheel.create_tire(info.radius, {.density = info.density,
                                                  .friction = car_info.whell_frict.value(),

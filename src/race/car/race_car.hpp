@@ -51,7 +51,8 @@ class RaceCar : public GameObject {
   void on_end_step() override;
   void on_draw(Renderer& renderer) override;
 
-  /// The pictures of the wheels; a child may choose others, or none.
+  /// The kind of the wheels, and their pictures. A child may choose others, or no pictures.
+  virtual CarTire& tire_index(Vec2 at) { return instance_create<CarTire>(game(), at, depth - 2); }
   virtual std::array<SpritePtr, wheel_count> spr_tire();
   void set_driving_torque(double torque);
 

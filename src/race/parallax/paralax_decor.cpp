@@ -45,7 +45,8 @@ void build_strip(Game& game, const Strip& strip, double depth) {
 
   // The strip starts far behind the car. It catches up now, and not piece by piece under the child's eyes.
   if (text_render_get_width(*picture) <= 0) return;
-  for (int i = 0; (*group)[i]->recycle(); i = (i + 1) % pieces_per_strip) (*group)[i]->follow_car();
+  int leftmost = 0;
+  while ((*group)[leftmost]->recycle()) leftmost = (leftmost + 1) % pieces_per_strip;
 }
 
 }  // namespace
@@ -71,6 +72,7 @@ bool ParalaxDecor::recycle() {
   }
   if (!last || !last->sprite()) return false;
   xstart = last->xstart + text_render_get_width(*last->sprite());
+  follow_car();
   return true;
 }
 
