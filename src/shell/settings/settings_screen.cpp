@@ -41,8 +41,10 @@ void build_settings_dialog(Dlg& dialog) {
   if (!is_ios) ins_pic(dialog, "pic_settings_andr", -2, loadSprite(game, "ui/dlg/pic_1.png", "spr_sett_pic"));
 
   ins_pic(dialog, "parental_spr_bg_demo", 2, sprite_asset(game, "spr_bg_demo_1"));
-  for (const std::string_view key : {"parental_spr_dialog_body_0", "parental_spr_dialog_body_1"}) {
-    ins_pic(dialog, key, -1, sprite_asset(game, "spr_dialog_body"));
+  // The picture's two frames are the left board and the right one.
+  for (const int side : {0, 1}) {
+    const std::string key = "parental_spr_dialog_body_" + std::to_string(side);
+    ins_pic(dialog, key, -1, sprite_asset(game, "spr_dialog_body")).look.frame = side;
   }
 }
 
