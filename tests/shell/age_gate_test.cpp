@@ -1,5 +1,7 @@
 #include "support/age_gate_test.hpp"
 
+#include "core/rooms/room_change.hpp"
+#include "services/ads/banner.hpp"
 #include "shell/gates/age_texts.hpp"
 
 namespace moss {
@@ -31,6 +33,29 @@ TEST_F(AgeWindow, ALateRequestWaitsForTheMenuAndIsHeardOnceInARun) {
   step(10);
   EXPECT_EQ(room(), rm_menu);
   EXPECT_EQ(take_events("adult"), Texts{"ads_counter age_gate adult false"});
+}
+
+TEST_F(AgeWindow, ALateGateIsCoveredByNeitherTheBannerNorTheGift) {
+  options.os = Os::ios;
+  age_given = true;
+  gift_taken = false;
+  // By way of the egg, since the menu and the house would give the gift at once.
+  launch_in(rm_hatching);
+  set_stored("viluplenie", 1);
+  go_to(rm_house_fridge);
+  step_until([&] { return is_banner_present(game()); });
+
+  send_message(consent_message("age_gate"));
+  fade_to_room(game(), rm_menu);
+  wait_for_room(rm_age_input);
+  step(seconds(2));
+  EXPECT_FALSE(is_banner_present(game()));
+  ASSERT_EQ(front_dialog(), "");
+
+  choose(row_below);
+  tap_button(the<AgeInputConfirm>());
+  wait_for_room(rm_menu);
+  EXPECT_EQ(front_dialog(), "daily_gift_coins");
 }
 
 TEST_F(AgeWindow, ConsentIsReportedOnceForAnInstallation) {

@@ -11,9 +11,10 @@
 namespace moss {
 namespace {
 
-/// A dialog opened now would end with the room before the child had seen it.
+/// The child would not see a dialog opened now: it would end with the room, or cover the grown-ups' age gate.
 bool is_passing_through(const World& world) {
-  return world.is_changing_room() || equals_to_oneof(world.room(), rm_start, rm_free_res, rm_reward);
+  return world.is_changing_room() ||
+         equals_to_oneof(world.room(), rm_start, rm_free_res, rm_reward, rm_age_input);
 }
 
 void give(Game& game) {

@@ -47,6 +47,8 @@ void AgeInputController::report_consent_once() {
 bool enter_requested_age_gate(Game& game) {
   if (game.globals.show_age_window != AgeGate::requested) return false;
   game.globals.show_age_window = AgeGate::shown;
+  // Or the banner, which takes the menu for the next room, would stay up over the gate.
+  game.globals.room_next_ = rm_age_input;
   game.world.go_to(rm_age_input);
   return true;
 }
