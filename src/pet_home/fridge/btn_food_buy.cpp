@@ -7,6 +7,7 @@
 #include "pet_home/fridge/ev_fridge.hpp"
 #include "pet_home/fridge/food_buy.hpp"
 #include "pet_home/fridge/fridge_buttons.hpp"
+#include "services/ads/open_shop.hpp"
 
 namespace moss {
 namespace {
@@ -65,7 +66,7 @@ void BtnFoodBuy::on_create() {
 void BtnFoodBuy::on_action() {
   const int price = food.price(game());
   send_fridge_event(game(), "try_buy_food");
-  if (stored_coins(game()) < price) return open_shop_from_fridge(game(), "fridge_food_btn");
+  if (stored_coins(game()) < price) return open_shop(game(), "fridge_food_btn");
 
   for (EvFridge& visit : world().all<EvFridge>()) visit.ev_buy_min_one_food = true;
   send_fridge_event(game(), "buy_food_success");

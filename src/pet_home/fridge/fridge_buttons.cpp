@@ -1,12 +1,12 @@
 #include "pet_home/fridge/fridge_buttons.hpp"
 
-#include "core/dialogs/dlg.hpp"
 #include "core/drawing/numbers.hpp"
 #include "core/effects/fly_items.hpp"
 #include "core/rooms/room_change.hpp"
 #include "core/util/utilities.hpp"
 #include "pet_home/fridge_visit.hpp"
 #include "pet_home/kitchen/kitchen_buttons.hpp"
+#include "services/ads/open_shop.hpp"
 
 namespace moss {
 
@@ -27,7 +27,7 @@ void BtnLeftTopFridge::give_coin() {
 }
 
 void BtnLeftTopFridge::on_action() {
-  open_shop_from_fridge(game(), "fridge_coin_bar");
+  open_shop(game(), "fridge_coin_bar");
 }
 
 void BtnLeftTopFridge::on_draw(Renderer& renderer) {
@@ -65,11 +65,6 @@ void BtnRightTopFridge::on_action() {
 
 void BtnRightTopFridge::on_key_press(Key key) {
   open_dev_kitchen_on(game(), key);
-}
-
-void open_shop_from_fridge(Game& game, std::string_view source) {
-  game.globals.anal_shop_source = source;
-  ins_dlg(game, "shop", DialogPlace::own_room);
 }
 
 }  // namespace moss

@@ -54,7 +54,4 @@ class BtnRightTopFridge final : public Btn {
   void on_key_press(Key key) override;
 };
 
-/// The shop has a room of its own, and comes back to a freshly entered fridge.
-void open_shop_from_fridge(Game& game, std::string_view source);
-
 }  // namespace moss

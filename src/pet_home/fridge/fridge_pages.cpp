@@ -1,5 +1,7 @@
 #include "pet_home/fridge/fridge_pages.hpp"
 
+#include <algorithm>
+
 #include "pet_home/fridge/btn_food_buy.hpp"
 #include "pet_home/fridge/ev_fridge.hpp"
 #include "pet_home/fridge/food_buy.hpp"
@@ -17,6 +19,12 @@ struct FridgePages {
   int setup_fridge_var = 1;  ///< The page to show next.
 };
 
+/// Every slot of both pages has its food.
+const FoodType& food_in(int page, int slot) {
+  return *std::ranges::find_if(food_types,
+                               [=](const FoodType& food) { return food.page == page && food.slot == slot; });
+}
+
 void create_food_fridge_buy(Game& game, Vec2 at, const FoodType& food) {
   game.world.create<FoodBuy>(at, 300, food);
   game.world.create<BtnFoodBuy>(at + price_below_card, 200, food);
@@ -30,8 +38,8 @@ void setup_fridge(Game& game) {
 
   int& page = game.fields<FridgePages>().setup_fridge_var;
   dlog(game, page, "setup_fridge " + as_text(page));
-  for (const FoodType& food : food_types) {
-    if (food.page == page) create_food_fridge_buy(game, slot_places.at(food.slot - 1), food);
+  for (int slot = 1; const Vec2 place : slot_places) {
+    create_food_fridge_buy(game, place, food_in(page, slot++));
   }
   page = page == 1 ? 2 : 1;
 }

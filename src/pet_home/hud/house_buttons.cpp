@@ -1,6 +1,6 @@
 #include "pet_home/hud/house_buttons.hpp"
 
-#include "core/dialogs/dlg.hpp"
+#include "services/ads/open_shop.hpp"
 #include "services/ads/win_end.hpp"
 
 namespace moss {
@@ -23,8 +23,7 @@ void BtnShopHouse::on_create() {
 }
 
 void BtnShopHouse::on_action() {
-  globals().anal_shop_source = "game";
-  ins_dlg(game(), "shop", DialogPlace::own_room);
+  open_shop(game(), "game");
 }
 
 }  // namespace moss

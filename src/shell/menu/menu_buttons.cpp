@@ -1,7 +1,7 @@
 #include "shell/menu/menu_buttons.hpp"
 
-#include "core/dialogs/dlg.hpp"
 #include "core/rooms/room_change.hpp"
+#include "services/ads/open_shop.hpp"
 #include "shell/menu/menu_report.hpp"
 
 namespace moss {
@@ -36,8 +36,7 @@ void MmBtnShop::on_create() {
 
 void MmBtnShop::on_action() {
   report_menu_exit(game(), "shop", "shop");
-  globals().anal_shop_source = "main_menu";
-  ins_dlg(game(), "shop", DialogPlace::own_room);
+  open_shop(game(), "main_menu");
 }
 
 void BtnMmGames::on_create() {
@@ -54,8 +53,9 @@ void BtnMmGames::leave_for_store() {
 }
 
 void BtnMmGames::on_draw(Renderer& renderer) {
-  Btn::on_draw(renderer);
+  self_draw(renderer);
   marks_.draw_marks(renderer, *this);
+  draw_over(renderer, spr);
 }
 
 void MmBtnDevmenu::on_create() {

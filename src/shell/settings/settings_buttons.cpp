@@ -1,9 +1,9 @@
 #include "shell/settings/settings_buttons.hpp"
 
 #include "core/analytics/send_event.hpp"
-#include "core/dialogs/dlg.hpp"
 #include "core/rooms/room_change.hpp"
 #include "core/sound/sound.hpp"
+#include "services/ads/open_shop.hpp"
 #include "services/app/room_music.hpp"
 #include "shell/settings/language_screen.hpp"
 
@@ -92,8 +92,7 @@ void BtnSettingsStore::on_create() {
 
 void BtnSettingsStore::on_use() {
   send_topic_event(game(), "settings", "tap_shop");
-  globals().anal_shop_source = "settings";
-  ins_dlg(game(), "shop", DialogPlace::own_room);
+  open_shop(game(), "settings");
 }
 
 }  // namespace moss
