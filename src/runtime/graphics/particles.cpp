@@ -25,6 +25,11 @@ double ParticleSystem::Particle::wiggle() const {
   return std::sin(2 * std::numbers::pi * (phase + age / wiggle_period));
 }
 
+double ParticleSystem::Particle::glint() const {
+  constexpr int sharpness = 12;
+  return std::pow(std::max(wiggle(), 0.0), sharpness);
+}
+
 ParticleSystem::ParticleSystem(ParticleType type, std::uint64_t seed)
     : type_(std::move(type)), random_(seed) {}
 
@@ -60,7 +65,7 @@ void ParticleSystem::draw(Renderer& renderer, Vec2 offset) const {
   for (const Particle& particle : particles_) {
     shown.emplace_back(
         particle.at + offset,
-        Look{.scale = Vec2{std::abs(particle.size + type_.size_wiggle * particle.wiggle())},
+        Look{.scale = Vec2{particle.size + type_.size_wiggle * particle.glint()},
              .blend = color_at(type_.colors, static_cast<double>(particle.age) / particle.life),
              .alpha = type_.alpha});
   }

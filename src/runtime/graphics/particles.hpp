@@ -10,8 +10,8 @@ namespace moss {
 
 struct ParticleType {
   SpritePtr shape;
-  Range size{1, 1};  ///< The scale of the shape.
-  double size_wiggle = 0;
+  Range size{1, 1};             ///< The scale of the shape.
+  double size_wiggle = 0;       ///< Added to the size in short glints, so that a crowd twinkles.
   std::array<Color, 3> colors;  ///< At birth, in mid-life and at death.
   double alpha = 1;
   Range speed;  ///< Units a step.
@@ -46,6 +46,8 @@ class ParticleSystem {
 
     /// From -1 to 1.
     double wiggle() const;
+    /// From 0 to 1, and near 0 but for the top of the wiggle.
+    double glint() const;
   };
 
   Particle born_at(Vec2 at);
