@@ -66,6 +66,7 @@ class RoomChange : public GameTest {
 
 TEST_F(RoomChange, ACrossFadeWithFreeingNeverShowsABlankFrame) {
   start({320, 180});
+  the<Wall>().destroy();  // As the last dialog of a room does.
   fade_to_room(game(), blue_room);
   std::vector<int> tenths_of_blue;
   for (int frame = 0; frame < 13; ++frame) {

@@ -43,8 +43,9 @@ void FreeResTransition::on_room_start() {
   go_on_.set(1);
 }
 
-void FreeResTransition::on_draw(Renderer& renderer) {
-  if (world().room() == rm_free_res) renderer.draw_stretched(sprite(), renderer.view());
+void FreeResTransition::on_draw_end(Renderer& renderer) {
+  // Also in the room being left, which may have emptied itself: the transition starts from its last frame.
+  if (game().screen.current_view() == 0) renderer.draw_stretched(sprite(), renderer.view());
 }
 
 }  // namespace moss

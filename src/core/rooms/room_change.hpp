@@ -20,7 +20,7 @@ inline void fade_to_room(Game& game, RoomId room) {
 /// The last frame, as large as the view and with its origin at its centre. Null before the first frame.
 SpritePtr screen_to_sprite(Game& game);
 
-/// Carries a freeing room change through rm_free_res, where it keeps the old screen on show.
+/// Carries a freeing room change through rm_free_res, and keeps the old screen on show meanwhile.
 class FreeResTransition final : public GameObject {
  public:
   RoomId rmm;  ///< The target.
@@ -29,7 +29,8 @@ class FreeResTransition final : public GameObject {
  private:
   void on_create() override;
   void on_room_start() override;
-  void on_draw(Renderer& renderer) override;
+  void on_draw(Renderer& /*renderer*/) override {}
+  void on_draw_end(Renderer& renderer) override;
 
   Alarm go_on_{*this, [this] { room_goto_ext(game(), rmm, type, Sprites::free); }};
 };
