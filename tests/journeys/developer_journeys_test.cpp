@@ -1,10 +1,10 @@
 #include "core/data/tuning.hpp"
 #include "core/dialogs/dlg.hpp"
 #include "core/dialogs/dlg_btn.hpp"
-#include "core/util/project_files.hpp"
 #include "core/util/utilities.hpp"
 #include "pet_home/hud/house_buttons.hpp"
 #include "pet_home/pet/new_green_character.hpp"
+#include "platform/files/disk.hpp"
 #include "shell/dev/dev_buttons.hpp"
 #include "shell/dev/dev_menu.hpp"
 #include "shell/menu/menu_buttons.hpp"
@@ -117,8 +117,8 @@ TEST_F(DeveloperJourney, AMovedDialogButtonChangesOnlyItsOwnLineAndStaysMoved) {
   std::vector<std::string> changed;
   for (const std::string table : {"get_btn_pos", "get_text_pos", "get_pic_pos"}) {
     const std::string file = table + "/" + table + ".txt";
-    const auto before = str_split(read_project_file(sources / file).value(), '\n');
-    const auto after = str_split(read_project_file(project / "scripts" / file).value(), '\n');
+    const auto before = str_split(read_file(sources / file).value(), '\n');
+    const auto after = str_split(read_file(project / "scripts" / file).value(), '\n');
     ASSERT_EQ(after.size(), before.size());
     for (std::size_t line = 0; line < after.size(); ++line) {
       if (after[line] != before[line]) changed.push_back(after[line]);

@@ -4,6 +4,7 @@
 #include "core/dialogs/dlg.hpp"
 #include "core/dialogs/layout_table.hpp"
 #include "core/util/project_files.hpp"
+#include "platform/files/disk.hpp"
 
 namespace moss {
 namespace {
@@ -42,7 +43,7 @@ const LayoutPositions& positions_of(Game& game, LayoutTable table) {
   const auto [entry, is_new] = game.fields<LoadedTables>().positions.try_emplace(table);
   if (is_new) {
     const auto file = project_file(game, "scripts", source_of(table).file);
-    const auto edited = file ? read_project_file(*file) : std::nullopt;
+    const auto edited = file ? read_file(*file) : std::nullopt;
     entry->second = parse_layout_table(edited ? *edited : source_of(table).built_in);
   }
   return entry->second;
@@ -69,9 +70,9 @@ void save_layout_position(const GameObject& element, LayoutTable table, std::str
   if (!file || key.empty()) return;
 
   const Vec2 position = unscrolled_offset(element);
-  const auto source = with_layout_position(read_project_file(*file).value_or(""), key, position);
-  if (!source || !write_project_file(*file, *source))
-    return dlog(game, "Could not save to " + file->string());
+  const auto source = with_layout_position(read_file(*file).value_or(""), key, position);
+  const bool is_saved = source && replace_file(*file, *source) == std::error_code{};
+  if (!is_saved) return dlog(game, "Could not save to " + file->string());
   game.fields<LoadedTables>().positions.erase(table);
 
   const std::string line = "save: " + layout_line(key, position);

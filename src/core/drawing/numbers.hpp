@@ -13,8 +13,8 @@ struct NumberLook {
   double max_width;
   double max_scale = 1;
   NumberAlign align = NumberAlign::centre;
-  std::optional<double>
-      scale;  ///< Spreads the digits without enlarging them; the caller's own when not given.
+  /// Spreads the digits without enlarging them; the caller's own when not given.
+  std::optional<double> scale;
   Color color = colors::white;
 };
 

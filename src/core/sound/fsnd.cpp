@@ -4,6 +4,7 @@
 #include "core/data/tuning.hpp"
 #include "core/sound/sound.hpp"
 #include "core/util/project_files.hpp"
+#include "platform/files/disk.hpp"
 
 namespace moss {
 namespace {
@@ -15,7 +16,7 @@ constexpr int stall_limit = 10;
 void add_placeholder(Game& game, std::string_view file) {
   const auto target = project_file(game, "datafiles", file);
   const auto silence = game.platform.package.read("sfx/empty_snd.ogg");
-  if (target && silence && !read_project_file(*target)) write_project_file(*target, *silence);
+  if (target && silence && !is_file(*target)) replace_file(*target, *silence);
 }
 
 }  // namespace

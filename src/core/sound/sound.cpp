@@ -27,12 +27,12 @@ Voice snd(Game& game, std::string_view sound, bool loop, int priority, bool reme
     return {};
   }
 
-  const Voice voice = game.audio.play(sound, {.loop = loop, .priority = priority});
+  Voice voice = game.audio.play(sound, {.loop = loop, .priority = priority});
   if (remember && voice && !is_music) ss_add(game, voice);
   return voice;
 }
 
-void ss_add(Game& game, Voice voice) {
+void ss_add(Game& game, const Voice& voice) {
   std::vector<Voice>& voices = game.fields<PlayedSounds>().sound_session;
   std::erase_if(voices, [](const Voice& old) { return !old.is_playing(); });
   voices.push_back(voice);

@@ -19,7 +19,7 @@ double music_setting(Game& game);
 /// Plays a sound unless the settings forbid it. With `remember`, an effect can later be ended by ss_stop.
 Voice snd(Game& game, std::string_view sound, bool loop = false, int priority = 10, bool remember = true);
 
-void ss_add(Game& game, Voice voice);
+void ss_add(Game& game, const Voice& voice);
 /// Stops every effect that snd has started.
 void ss_stop(Game& game);
 

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <optional>
-#include <string>
 
 namespace moss {
 
@@ -12,9 +11,5 @@ class Game;
 /// without a checkout, and on every build but theirs.
 std::optional<std::filesystem::path> project_file(const Game& game, std::string_view folder,
                                                   std::string_view path);
-
-std::optional<std::string> read_project_file(const std::filesystem::path& file);
-/// Makes the file's folders.
-bool write_project_file(const std::filesystem::path& file, std::string_view bytes);
 
 }  // namespace moss

@@ -23,8 +23,8 @@ GlWindow open_on_display(Size size, bool fullscreen) {
 
 WindowDevice::WindowDevice(Size size, bool fullscreen, Input& input)
     : window_(open_on_display(size, fullscreen)), translator_(input) {
-  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH,
-              "1");  // The click that brings the window forward counts too.
+  // The click that brings the window forward counts too.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_GL_SetSwapInterval(1);
   poll();
 }

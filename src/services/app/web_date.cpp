@@ -4,6 +4,8 @@
 #include <array>
 #include <charconv>
 
+#include "core/util/utilities.hpp"
+
 namespace moss {
 namespace {
 
@@ -25,9 +27,8 @@ std::optional<int> whole_number(std::string_view word) {
 std::optional<int> month_number(std::string_view word) {
   constexpr std::array<std::string_view, 12> months{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                     "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-  const auto* month = std::ranges::find(months, word);
-  if (month == months.end()) return std::nullopt;
-  return static_cast<int>(month - months.begin()) + 1;
+  const int index = array_find(months, word);
+  return index < 0 ? std::nullopt : std::optional(index + 1);
 }
 
 }  // namespace
