@@ -2,14 +2,15 @@
 
 #include <optional>
 
+#include "platform/outside_services.hpp"
 #include "platform/vec2.hpp"
 
 namespace moss {
 
-/// In display pixels.
 struct BannerPlace {
-  Size top_left;
-  Size size;
+  BannerAlign horizontal;
+  BannerAlign vertical;
+  Size size;  ///< In display pixels.
 };
 
 struct FullScreenAd {

@@ -12,12 +12,6 @@ namespace moss {
 /// Where the ad banner stands, in the ad SDK's codes.
 enum class BannerAlign { right = 1, centre = 2, left = 3, top = 4, bottom = 5 };
 
-/// How much of the space that the banner leaves lies to its left, or above it.
-constexpr double spare_share(BannerAlign align) {
-  if (align == BannerAlign::centre) return 0.5;
-  return align == BannerAlign::right || align == BannerAlign::bottom ? 1 : 0;
-}
-
 struct AdKeys {
   std::string application_key;
   std::array<std::string, 3> tokens;

@@ -24,10 +24,6 @@ Vec2 Screen::to_window(Vec2 point) const {
   return Transform::between(world_.camera(), port()).apply(point);
 }
 
-Vec2 Screen::to_gui(Vec2 pixel) const {
-  return Transform::between(port(), Rect::at({0, 0}, gui_size)).apply(pixel);
-}
-
 void Screen::draw(Renderer& renderer) {
   const Size size{port().size()};
   if (!application_surface_ || application_surface_->size() != size) {

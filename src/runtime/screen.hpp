@@ -31,7 +31,6 @@ class Screen {
   /// Between window pixels and the room as view 0 shows it.
   Vec2 to_room(Vec2 pixel) const;
   Vec2 to_window(Vec2 point) const;
-  Vec2 to_gui(Vec2 pixel) const;
 
   void draw(Renderer& renderer);
 

@@ -64,9 +64,10 @@ TEST_F(Ads, ALoadedBannerStandsWhereItIsPut) {
   EXPECT_FALSE(ads->banner());
 
   ads->set_banner_visible(true);
-  EXPECT_EQ(ads->banner()->top_left, Size(390, 0));
+  EXPECT_EQ(ads->banner()->horizontal, BannerAlign::centre);
   ads->set_banner_position(BannerAlign::right, BannerAlign::bottom);
-  EXPECT_EQ(ads->banner()->top_left + ads->banner_size(), device.size);
+  EXPECT_EQ(ads->banner()->horizontal, BannerAlign::right);
+  EXPECT_EQ(ads->banner()->vertical, BannerAlign::bottom);
 
   ads->remove_banner();
   ads->set_banner_visible(true);

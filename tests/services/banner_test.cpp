@@ -15,7 +15,7 @@ class Banner : public AdsTest {
   int wait_for_banner() {
     return step_until([&] { return is_shown(); });
   }
-  int middle_x() { return ads().banner()->top_left.x + ads().banner()->size.x / 2; }
+  BannerAlign side() { return ads().banner()->horizontal; }
 };
 
 TEST_F(Banner, StaysUpBetweenItsRoomsAndMovesAsideInTheKitchen) {
@@ -24,9 +24,9 @@ TEST_F(Banner, StaysUpBetweenItsRoomsAndMovesAsideInTheKitchen) {
   take_events();
 
   go_to(rm_house);
-  EXPECT_NEAR(middle_x(), options.size.x / 2, 1);
+  EXPECT_EQ(side(), BannerAlign::centre);
   go_to(rm_house_kitchen);
-  EXPECT_EQ(ads().banner()->top_left, Size(0, 0));
+  EXPECT_EQ(side(), BannerAlign::left);
   EXPECT_THAT(take_events("ads_counter"), IsEmpty());
 
   fade_to_room(game(), rm_race);
@@ -62,15 +62,32 @@ TEST_F(Banner, FollowsTheFrontmostDialog) {
   EXPECT_FALSE(is_shown()) << "Under the gate the room decides.";
 }
 
-TEST_F(Banner, ItsGlowLiesAroundIt) {
+TEST_F(Banner, ItsGlowLiesEvenlyAroundItWhateverBecomesOfTheWindow) {
   launch_in(rm_menu);
   wait_for_banner();
-  const BannerPlace place = *ads().banner();
-  const Image screen = screenshot();
-  const Size below = place.top_left + Size{place.size.x / 2, place.size.y};
-  EXPECT_EQ(color_at(screen, below), Color::hex(0xE9FFA6));
-  EXPECT_NE(color_at(screen, below - Size(0, 10)), Color::hex(0xE9FFA6));
-  EXPECT_NEAR(get_banner_size(game()).x, place.size.x * game().view.game_width / options.size.x, 0.5);
+  const double width_in_room = get_banner_size(game()).x;
+
+  const auto expect_glow = [&] {
+    constexpr Color glow = Color::hex(0xE9FFA6);
+    const Image screen = screenshot();
+    const Vec2 size = get_banner_size(game());
+    EXPECT_NEAR(size.x, width_in_room, 1);
+    const auto color = [&](double right_of_middle, double down) {
+      return color_at(
+          screen, game().screen.to_window({screen_centre.x + right_of_middle, game().view.view_y + down}));
+    };
+    for (const int side : {-1, 1}) {
+      EXPECT_EQ(color(side * (size.x / 2 + 0.7), size.y / 2), glow) << screen.size.x;
+      EXPECT_NE(color(side * (size.x / 2 - 8), size.y / 2), glow) << screen.size.x;
+    }
+  };
+  expect_glow();
+  for (const Size window : {Size{1920, 1080}, Size{1440, 2560}}) {
+    host().resize(window);
+    step();
+    go_to(rm_menu);
+    expect_glow();
+  }
 }
 
 TEST_F(Banner, FailedLoadsAreReportedAndTriedAgain) {

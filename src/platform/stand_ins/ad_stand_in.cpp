@@ -16,9 +16,10 @@ int length_of(Kind kind) {
                                     : AdStandIn::video_steps + video_closing_steps;
 }
 
-/// The usual banner of 320 by 50 points, on a device of about 820 by 460 points.
+/// The usual banner of 320 by 50 points, on a device of about 900 by 500 points that is held in landscape.
 Size banner_size_for(Size display) {
-  const double pixels_per_point = std::min(display.x / 820.0, display.y / 460.0);
+  const double pixels_per_point =
+      std::min(std::max(display.x, display.y) / 900.0, std::min(display.x, display.y) / 500.0);
   return Vec2(320, 50) * pixels_per_point + 0.5;
 }
 
@@ -28,7 +29,6 @@ AdStandIn::AdStandIn(AdSupply supply, const Device& device, Storage& storage, Me
     : supply_(supply), device_(device), storage_(storage), messages_(messages) {}
 
 void AdStandIn::start(const AdKeys& /*keys*/) {
-  // The game asks for the size only once, so it must not follow the window.
   banner_size_ = banner_size_for(device_.window_size());
   age_given_ = storage_.exists(age_marker);
   // At once, because the game may choose its first room in the very next step.
@@ -45,6 +45,8 @@ void AdStandIn::set_age(int /*years*/) {
 void AdStandIn::set_banner_position(BannerAlign horizontal, BannerAlign vertical) {
   horizontal_ = horizontal;
   vertical_ = vertical;
+  // Like the view, it follows a resized window only when it is next placed.
+  banner_size_ = banner_size_for(device_.window_size());
 }
 
 void AdStandIn::remove_banner() {
@@ -59,8 +61,7 @@ void AdStandIn::update() {
 
 std::optional<BannerPlace> AdStandIn::banner() const {
   if (!is_banner_on_display()) return std::nullopt;
-  const Vec2 spare = device_.window_size() - banner_size_;
-  return BannerPlace{spare * Vec2{spare_share(horizontal_), spare_share(vertical_)}, banner_size_};
+  return BannerPlace{horizontal_, vertical_, banner_size_};
 }
 
 std::optional<FullScreenAd> AdStandIn::full_screen_ad() const {

@@ -1,6 +1,7 @@
 #include "services/ads/ad_overlay.hpp"
 
 #include "core/touch/mt_pool.hpp"
+#include "services/ads/banner.hpp"
 #include "services/ads/win_end.hpp"
 
 namespace moss {
@@ -56,10 +57,8 @@ void AdOverlay::on_draw_gui(Renderer& renderer) {
 }
 
 void AdOverlay::draw_banner(Renderer& renderer, const BannerPlace& place) {
-  // In a window with black bars it keeps to the picture, where the glow is.
-  const Vec2 corner = game().screen.to_gui(place.top_left);
-  const Vec2 inside{std::max(corner.x, 0.0), std::max(corner.y, 0.0)};
-  renderer.draw_stretched(load_ad(game(), "ads/banner.png"), Rect::at(inside, place.size));
+  renderer.draw_stretched(load_ad(game(), "ads/banner.png"),
+                          banner_rect(renderer.view(), place.size, place.horizontal, place.vertical));
 }
 
 void AdOverlay::draw_full_screen(Renderer& renderer, const FullScreenAd& ad) {

@@ -3,6 +3,20 @@
 #include <array>
 
 namespace moss {
+namespace {
+
+/// How much of the space that the banner leaves lies to its left, or above it.
+constexpr double spare_share(BannerAlign align) {
+  if (align == BannerAlign::centre) return 0.5;
+  return align == BannerAlign::right || align == BannerAlign::bottom ? 1 : 0;
+}
+
+}  // namespace
+
+Rect banner_rect(const Rect& screen, Vec2 size, BannerAlign horizontal, BannerAlign vertical) {
+  const Vec2 share{spare_share(horizontal), spare_share(vertical)};
+  return Rect::at(screen.top_left() + (screen.size() - size) * share, size);
+}
 
 Vec2 get_banner_size(const Game& game) {
   if (game.world.exists<PsevdoBanner>()) return {PsevdoBanner::width, PsevdoBanner::height};
@@ -23,9 +37,7 @@ void PsevdoBanner::on_create() {
 void PsevdoBanner::on_draw_end(Renderer& renderer) {
   if (game().screen.current_view() != 0) return;
   constexpr double alpha = 0.7;
-  const Vec2 size{width, height};
-  const Vec2 share{spare_share(halign), spare_share(valign)};
-  const Rect box = Rect::at(world().camera().top_left() + (view().size() - size) * share, size);
+  const Rect box = banner_rect(world().camera(), {width, height}, halign, valign);
   renderer.fill_rect(box, colors::black, alpha);
   renderer.draw_text("BANNER", box.centre(), {.anchor = {0.5, 0.5}, .color = colors::silver, .alpha = alpha});
 }

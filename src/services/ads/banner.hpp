@@ -4,6 +4,9 @@
 
 namespace moss {
 
+/// Where a banner of that size stands on a screen.
+Rect banner_rect(const Rect& screen, Vec2 size, BannerAlign horizontal, BannerAlign vertical);
+
 /// In room units.
 Vec2 get_banner_size(const Game& game);
 

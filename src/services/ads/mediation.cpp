@@ -37,9 +37,7 @@ std::optional<BannerAlign> banner_space_in(RoomId room) {
 void Mediation::on_create() {
   persistent = true;
   sdk().start(game().platform.store().ad_keys);
-  const Size size = game().is_desktop() ? Size{500, 90} : sdk().banner_size();
-  b_width = size.x;
-  b_height = size.y;
+  measure_banner();
   load_banner_.set(seconds(5));
   load_interstitial_.set(seconds(30));
 }
@@ -57,6 +55,12 @@ void Mediation::on_message(const Message& message) {
 }
 
 // The banner.
+
+void Mediation::measure_banner() {
+  const Size size = game().is_desktop() ? Size{500, 90} : sdk().banner_size();
+  b_width = size.x;
+  b_height = size.y;
+}
 
 void Mediation::load_banner() {
   if (may_load()) sdk().load_banner();
@@ -95,8 +99,9 @@ void Mediation::set_banner_position(RoomId room) {
 
 void Mediation::show_banner_at(BannerAlign horizontal, BannerAlign vertical) {
   sdk().set_banner_position(horizontal, vertical);
-  xx_pad = (view().display_w - b_width) * spare_share(horizontal);
-  yy_pad = (view().display_h - b_height) * spare_share(vertical);
+  measure_banner();  // The window may have been resized.
+  horizontal_ = horizontal;
+  vertical_ = vertical;
   for (PsevdoBanner& placeholder : world().all<PsevdoBanner>()) {
     placeholder.halign = horizontal;
     placeholder.valign = vertical;
@@ -163,8 +168,8 @@ void Mediation::on_room_end() {
 }
 
 void Mediation::on_draw_gui(Renderer& renderer) {
-  if (sdk().is_banner_on_display())
-    draw_banner_glow(renderer, Rect::at({xx_pad, yy_pad}, {b_width, b_height}));
+  if (!sdk().is_banner_on_display()) return;
+  draw_banner_glow(renderer, banner_rect(renderer.view(), {b_width, b_height}, horizontal_, vertical_));
 }
 
 // The interstitial.

@@ -38,6 +38,7 @@ class Mediation final : public BannerController {
   AdSdk& sdk() const { return game().platform.ads; }
   bool may_load() const;
 
+  void measure_banner();
   void load_banner();
   void load_banner_soon();
   void place_banner();
@@ -56,8 +57,8 @@ class Mediation final : public BannerController {
   // The banner on the GUI layer, in display pixels.
   double b_width = 0;
   double b_height = 0;
-  double xx_pad = 0;
-  double yy_pad = 0;
+  BannerAlign horizontal_ = BannerAlign::left;
+  BannerAlign vertical_ = BannerAlign::top;
 
   Alarm load_banner_{*this, [this] { load_banner(); }};
   Alarm place_banner_{*this, [this] { place_banner(); }};
