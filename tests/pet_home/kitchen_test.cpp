@@ -123,6 +123,19 @@ TEST_F(Kitchen, TheArrowsLeaveWithTheFourthFoodEvenInTheMiddleOfAPress) {
   EXPECT_GT(the<BtnArrowRightKitchen>().bbox().left, ref_width);
 }
 
+TEST_F(Kitchen, AnEmptiedPlateGivesWayToOneThatWasTurnedAwayAndThenToAPlus) {
+  enter({{"apple", 2}, {"banana", 1}, {"cake", 1}, {"kiwi", 1}});
+  tap_button(the<BtnArrowLeftKitchen>());
+  EXPECT_THAT(table(), ElementsAre("banana", "cake", "kiwi"));
+  feed("banana");
+  EXPECT_THAT(table(), ElementsAre("cake", "kiwi", "apple"));
+
+  feed("kiwi");
+  EXPECT_LT(the<KitchenPlus>().look.scale.x, 0.5) << "it pops in";
+  EXPECT_THAT(table(), ElementsAre("cake", "+", "apple"));
+  EXPECT_NEAR(the<KitchenPlus>().look.scale.x, 1, 0.01);
+}
+
 TEST_F(Kitchen, QuickTapsEatNoMoreThanThereIs) {
   enter({{"apple", 2}});
   const Vec2 apple = food("apple");
