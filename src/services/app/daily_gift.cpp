@@ -12,7 +12,7 @@ namespace moss {
 namespace {
 
 /// The child would not see a dialog opened now: it would end with the room, or cover the grown-ups' age gate.
-bool is_passing_through(const World& world) {
+bool would_go_unseen(const World& world) {
   return world.is_changing_room() ||
          equals_to_oneof(world.room(), rm_start, rm_free_res, rm_reward, rm_age_input);
 }
@@ -34,7 +34,7 @@ void DailyGift::test() {
   Game& game = owner_.game();
   if (game.world.exists<Dlg>() || game.world.exists<WinEnd>()) return test_in(10);
   // The next entry into the menu or the house tests again.
-  if (!daily_date || is_passing_through(game.world)) return;
+  if (!daily_date || would_go_unseen(game.world)) return;
 
   const std::string key = gift_key(*daily_date);
   daily_date.reset();
