@@ -25,6 +25,21 @@ TEST_F(Drawing, AParticleSlowsToAStopChangesColourAndDies) {
   EXPECT_EQ(sparks.count(), 0);
 }
 
+TEST_F(Drawing, AWigglingParticleIsLargeOnlyForAGlint) {
+  constexpr int life = 16;
+  ParticleSystem sparks({.shape = sprite_of({"W"}, {4, 4}), .size_wiggle = 3, .life = {life, life}}, 1);
+  sparks.emit({10, 10}, 1);
+  int large_frames = 0;
+  for (int step = 0; step < life; ++step) {
+    renderer.clear(colors::black, 0);
+    sparks.draw(renderer);
+    if (marked()->width() > 8) ++large_frames;
+    sparks.update();
+  }
+  EXPECT_GE(large_frames, 1);
+  EXPECT_LE(large_frames, 3);
+}
+
 TEST(Particles, AFewAreRebornAsTheyDie) {
   ParticleSystem sparks({.life = {1, 1}, .reborn_one_in = 100}, 1);
   sparks.emit({0, 0}, 10000);
