@@ -33,7 +33,8 @@ class SettingsLangControl final : public GameObject {
   void set_out_flags() {
     const std::string current = stored_language(game());
     auto lang_list = language_codes;
-    std::ranges::stable_partition(lang_list, [&](std::string_view code) { return code == current; });
+    std::stable_partition(lang_list.begin(), lang_list.end(),
+                          [&](std::string_view code) { return code == current; });
 
     int slot = 0;
     for (const std::string_view code : lang_list) {
