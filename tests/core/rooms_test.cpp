@@ -128,6 +128,14 @@ TEST_F(SpriteFiles, ThatFailFallBackForTheWholeRun) {
   EXPECT_THAT(game().missing_assets, ElementsAre("lost.json", "lost.png"));
 }
 
+TEST_F(SpriteFiles, AStoredOneThatIsDamagedIsSetAsideSoThatTheNextRunMeetsNoError) {
+  storage_folder().write("saves/painting.png", "scribbles");
+  launch_bare();
+  EXPECT_EQ(loadSprite(game(), "./saves/painting.png", "painting"), sprite_asset(game(), "spr_gear"));
+  EXPECT_FALSE(storage().exists("saves/painting.png"));
+  EXPECT_EQ(storage().read("saves/painting.png.damaged"), "scribbles");
+}
+
 using Texts = GameTest;
 
 TEST_F(Texts, AreCentredOnTheirInkAndShrinkToFit) {

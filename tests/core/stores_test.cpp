@@ -1,3 +1,4 @@
+#include <cmath>
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -53,6 +54,15 @@ TEST_F(UserData, FlagsAreKeysAndReadingTheActionCounterCounts) {
   ud_del(game(), "ev_actions_num");
   EXPECT_EQ(ud_get(game(), "ev_actions_num", 7), 7);
   EXPECT_FALSE(stored("ev_actions_num"));
+}
+
+TEST_F(UserData, AnImpossibleNumberOfCoinsIsNoneAndSwallowsNoEarnings) {
+  launch_bare();
+  for (const double coins : {-5.0, -HUGE_VAL, HUGE_VAL, std::nan("")}) {
+    ud_set(game(), "coins", coins);
+    EXPECT_EQ(stored_coins(game()), 0) << coins;
+    EXPECT_EQ(ud_add(game(), "coins", 3), 3) << coins;
+  }
 }
 
 TEST_F(UserData, DamagedFilesAreKeptBeforeStartingAfresh) {

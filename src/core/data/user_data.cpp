@@ -1,5 +1,8 @@
 #include "core/data/user_data.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/game.hpp"
 
 namespace moss {
@@ -51,7 +54,8 @@ std::optional<Value> ud_get(Game& game, std::string_view key) {
 }
 
 double ud_get(Game& game, std::string_view key, double fallback) {
-  return find_number(read(game, key), key).value_or(fallback);
+  const double number = find_number(read(game, key), key).value_or(fallback);
+  return std::isfinite(number) ? number : fallback;
 }
 
 std::string ud_get(Game& game, std::string_view key, std::string_view fallback) {
@@ -67,7 +71,8 @@ void ud_set(Game& game, std::string_view key, std::string_view value) {
 }
 
 double ud_add(Game& game, std::string_view key, double amount) {
-  const double sum = ud_get(game, key, 0) + amount;
+  // A count that was stored below 0 must not swallow what the player earns.
+  const double sum = std::max(ud_get(game, key, 0), 0.0) + amount;
   ud_set(game, key, sum);
   return sum;
 }
@@ -99,7 +104,8 @@ bool first_time(Game& game, std::string_view flag) {
 }
 
 int stored_coins(Game& game) {
-  return to_int(ud_get(game, "coins", 0));
+  constexpr int most_coins = 1'000'000'000;  // Leaves the counters room to count on.
+  return std::clamp(to_int(ud_get(game, "coins", 0)), 0, most_coins);
 }
 
 bool is_hatched(const Game& game) {

@@ -64,8 +64,13 @@ SpritePtr SpriteCache::load_skeleton(std::string_view file) {
 SpritePtr SpriteCache::load_picture(std::string_view file) {
   SpritePtr sprite = loader_.load_picture(std::string(file));
   if (!sprite) {
-    std::optional<Image> stored = decode_png(game_.platform.storage.read(file).value_or(""));
-    if (!stored) return nullptr;
+    Storage& storage = game_.platform.storage;
+    std::optional<Image> stored = decode_png(storage.read(file).value_or(""));
+    if (!stored) {
+      // Left in place, it would bring up the error box in every later run too.
+      if (storage.exists(file)) storage.keep_damaged(file);
+      return nullptr;
+    }
     sprite = std::make_shared<Sprite>(std::move(*stored));
   }
   sprite->set_origin(sprite->size() / 2.0);
