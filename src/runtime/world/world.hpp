@@ -110,6 +110,7 @@ class World {
   /// A persistent room is parked when it is left, and comes back as it was.
   bool is_room_persistent() const { return current_.persistent; }
   void set_room_persistent(bool persistent) { current_.persistent = persistent; }
+  bool has_parked_room() const { return !parked_.empty(); }
   /// The room will start afresh when it is next entered.
   void drop_parked_room(RoomId room) { parked_.erase(room.name); }
 
