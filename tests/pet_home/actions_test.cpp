@@ -1,6 +1,6 @@
 #include "pet_home/actions/action_buttons.hpp"
 #include "pet_home/actions/prev_action.hpp"
-#include "pet_home/house/bath_side.hpp"
+#include "pet_home/decor/interac_parent.hpp"
 #include "pet_home/house_fixture.hpp"
 #include "services/ads/btn_show_reward.hpp"
 
@@ -147,13 +147,9 @@ TEST_F(Actions, CoinsOwedWaitUntilAResumedActionIsOver) {
   EXPECT_EQ(stored("get_coins_prize"), 3);
 }
 
-TEST_F(Actions, TheBathSideStepsForwardForTheLengthOfAWash) {
-  struct Towel final : GameObject, BathSide {
-    void on_wash_start(double pet_depth) override { depth = pet_depth - 2; }
-    void on_wash_end() override { depth = 100; }
-  };
+TEST_F(Actions, TheMudGoesInTheBathAndAPressPutsTheTowelBack) {
   enter_house({.dirt = full});
-  const auto& towel = instance_create<Towel>(game(), {0, 0}, 100);
+  const auto& towel = the<InteracParent>([](auto& decor) { return decor.kind.name == "Towelghost"; });
   drop_on(Furniture::bath);
   EXPECT_LT(towel.depth, pet().depth);
   EXPECT_EQ(pet().puppet.skin(), "default");

@@ -126,7 +126,7 @@ TEST_F(House, FurnitureGlowsOnlyForAHeldPetThatItWouldTake) {
     enter_house(needs);
     EXPECT_FALSE(target(bed).near_dnd());
     pick_up();
-    touch_move({game().view.view_x + 850, 300});
+    touch_move({game().view.view_x + 850, 100});  // As high as it goes.
     std::vector<Furniture> glowed;
     step_until([&] {
       for (const DecorForDnd& piece : world().all<DecorForDnd>()) {
@@ -140,7 +140,7 @@ TEST_F(House, FurnitureGlowsOnlyForAHeldPetThatItWouldTake) {
   }
 }
 
-TEST_F(House, OfTwoPiecesUnderThePetOnlyTheNearerTakesIt) {
+TEST_F(House, OfTwoPiecesUnderThePetOnlyOneTakesIt) {
   enter_house();
   carry_to({1700, 450});
   ASSERT_TRUE(target(Furniture::pool).near_dnd() && target(Furniture::big_ball).near_dnd());

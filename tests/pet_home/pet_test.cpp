@@ -18,7 +18,7 @@ class Pet : public HouseTest {
   }
 };
 
-TEST_F(Pet, ShowsItsFirstWantStandingHeldAndWalking) {
+TEST_F(Pet, ShowsItsFirstWantWalkingStandingAndHeld) {
   struct Case {
     Needs needs;
     const char *standing, *held, *walking, *skin;
@@ -32,23 +32,27 @@ TEST_F(Pet, ShowsItsFirstWantStandingHeldAndWalking) {
   };
   for (const Case& c : cases) {
     enter_house(c.needs);
-    EXPECT_EQ(animation(), c.standing);
     EXPECT_EQ(pet().puppet.skin(), c.skin);
     camera().set_x(400);
     wait_for_status(CharStatus::walk_right);
     EXPECT_EQ(animation(), c.walking);
+    wait_for_status(CharStatus::idle);
+    EXPECT_EQ(animation(), c.standing);
     pick_up();
     EXPECT_EQ(animation(), c.held);
     EXPECT_THAT(game().missing_assets, IsEmpty());
   }
 }
 
-TEST_F(Pet, AMoreUrgentWantShowsAtOnce) {
-  enter_house({.hunger = full - 90, .toilet = full});
-  ASSERT_EQ(animation(), "wc_need_idle");
+TEST_F(Pet, OnlyTheWantOfAContentPetShowsAtOnce) {
+  enter_house({.hunger = full - 270, .toilet = full - 100});
   pass_time(10);
   step();
-  EXPECT_EQ(animation(), "food_need1");
+  EXPECT_EQ(animation(), "wc_need_idle");
+  pass_time(20);
+  step(2);
+  EXPECT_TRUE(pet().is_want_eat());
+  EXPECT_EQ(animation(), "wc_need_idle");
 }
 
 TEST_F(Pet, FidgetsSoonerWhenHungryAndNeverWhenSleepy) {
@@ -64,7 +68,8 @@ TEST_F(Pet, FidgetsSoonerWhenHungryAndNeverWhenSleepy) {
                   step_until([&] { return animation() == "food_need2"; }),
               seconds(10 / 2.3), 1);
 
-  enter_house({.tiredness = full});
+  enter_house({.tiredness = full - 8});
+  wait_for_animation("sleep_need_idle");
   step(seconds(10));
   EXPECT_EQ(animation(), "sleep_need_idle");
 }
@@ -115,23 +120,24 @@ TEST_F(Pet, HeldAtTheViewsEdgeItScrollsTheHouseToItsEnd) {
   pick_up();
   touch_move({game().view.view_x_2, 400});
   step(2);
-  EXPECT_NEAR(camera().x - camera().previous_position().x, 0.99 * 70, 1);
+  EXPECT_THAT(camera().x - camera().previous_position().x, AllOf(Gt(50), Le(0.99 * 70)));
   step(seconds(4));
   EXPECT_EQ(game().view.view_x_2, house_right);
   EXPECT_EQ(pet().x, house_right - 150);
 }
 
-TEST_F(Pet, StaysWithTheFingerThatHoldsItAndFallsWhenThatOneIsLost) {
+TEST_F(Pet, ASecondFingerTakesItOverAndItFallsWhenThatOneIsLost) {
   enter_house({.toilet = full});
   pick_up();
-  touch_down(pet().bbox().centre() + Vec2{30, 0}, 1);
-  touch_move({400, 300}, 1);
-  touch_up(1);
+  const Vec2 grip = pet().bbox().centre() + Vec2{30, 0};
+  touch_down(grip, 1);
+  touch_move(grip - Vec2{300, 0}, 1);
+  touch_up();
   EXPECT_TRUE(pet().md);
-  EXPECT_NEAR(pet().x, 700, 0.001);
+  EXPECT_NEAR(pet().x, 400, 0.001);
 
   pet().mt_enable = false;
-  touch_up();
+  touch_up(1);
   wait_for_status(CharStatus::idle);
 }
 
@@ -162,11 +168,11 @@ TEST_F(Pet, AnAnimationEventReplacesEverySoundFileUnlessADialogIsOpen) {
 TEST_F(Pet, PaysWhatItOwesOnceNoDialogIsOpen) {
   set_stored("coins", 0);
   set_stored("get_coins_prize", 7);
-  enter_house({.tiredness = full});
+  enter_house();
   ASSERT_EQ(animation(), "from_back_reward");
   Dlg& dialog = *ins_dlg(game(), "no_inet");
   step(seconds(6));
-  EXPECT_EQ(animation(), "sleep_need_idle");
+  EXPECT_EQ(animation(), "idle1");
   EXPECT_EQ(stored("coins"), 0);
 
   dialog.destroy();

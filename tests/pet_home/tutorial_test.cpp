@@ -16,7 +16,9 @@ TEST_F(Tutorial, EachStepGivesOneWantAnArrowAndAHand) {
                                                       {NeedKind::tiredness, Furniture::bed, {546, 327}}};
   int done = 0;
   for (const auto& [need, furniture, hand_end] : steps) {
-    enter_house({1, 2, 3, 4, 5}, done++);
+    Needs before{1, 2, 3, 4, 5};
+    if (need != NeedKind::hunger) before[need] = 0;
+    enter_house(before, done++);
     Needs only_one;
     only_one[need] = full;
     EXPECT_EQ(pet().needs, only_one);

@@ -4,7 +4,7 @@
 #include "pet_home/actions/action_buttons.hpp"
 #include "pet_home/actions/action_reports.hpp"
 #include "pet_home/actions/prev_action.hpp"
-#include "pet_home/house/bath_side.hpp"
+#include "pet_home/decor/interac_parent.hpp"
 #include "pet_home/needs/need_tuning.hpp"
 #include "pet_home/pet/payout.hpp"
 #include "pet_home/pet/pet_walk.hpp"
@@ -29,13 +29,17 @@ constexpr double highest_need = 100000;
 /// Seconds from the end of a play action until the pet looks for the view again.
 constexpr double walk_delay_after_play = 0.3;
 
+std::string get_sleep_anim(std::string_view kind, int variant) {
+  return std::string(kind) + std::to_string(variant);
+}
+
 }  // namespace
 
 void PetActions::start(const PetAction& action) {
   if (!tutorial_.allows(action)) return;
   take_place(action, pet_.needs[action.serves]);
   save_prev_action_value(pet_.game(), start_value_);
-  if (is(CharStatus::sleep)) sleep_anim_variant = pet_.random().integer(1, 2);
+  if (is(CharStatus::sleep)) set_anim_sleep_variant(std::nullopt);
   pet_.cut_to(variant_of(action.start_animation));
 }
 
@@ -43,9 +47,7 @@ void PetActions::resume(const PetAction& action) {
   if (!tutorial_.allows(action)) return;
   const PrevActionRecord record = get_prev_action_value(pet_.game());
   take_place(action, record.value.value_or(pet_.needs[action.serves]));
-  if (is(CharStatus::sleep)) {
-    sleep_anim_variant = record.variant.value_or(pet_.random().integer(1, 2)) == 2 ? 2 : 1;
-  }
+  if (is(CharStatus::sleep)) set_anim_sleep_variant(record.variant);
   pet_.cut_to(resumed_animation(record.anim));
 }
 
@@ -55,8 +57,12 @@ void PetActions::note_for_resume() const {
   save_prev_action_anim(pet_.game(), pet_.puppet.animation(), variant);
 }
 
+void PetActions::set_anim_sleep_variant(std::optional<double> variant) {
+  sleep_anim_variant = variant.value_or(pet_.random().integer(1, 2)) == 2 ? 2 : 1;
+}
+
 std::string PetActions::variant_of(std::string_view animation) const {
-  return std::string(animation) + (is(CharStatus::sleep) ? std::to_string(sleep_anim_variant) : "");
+  return is(CharStatus::sleep) ? get_sleep_anim(animation, sleep_anim_variant) : std::string(animation);
 }
 
 std::string PetActions::next_process_animation() const {
@@ -78,10 +84,8 @@ void PetActions::take_place(const PetAction& action, double start_value) {
   report_action_start(pet_.game(), action);
 
   action_ = &action;
-  stage_ = ActionStage::started;
   start_value_ = start_value;
-  wash_etap_4_end = false;
-  bar_ = {};
+  clear_etap();
 
   pet_.status = action.status;
   pet_.move_to(action.place);
@@ -90,6 +94,12 @@ void PetActions::take_place(const PetAction& action, double start_value) {
   if (is(CharStatus::wash)) pet_.set_skin();
   pet_.reset_want();
   walk_.stop();
+}
+
+void PetActions::clear_etap() {
+  stage_ = ActionStage::started;
+  wash_etap_4_end = false;
+  bar_ = {};
 }
 
 void PetActions::step() {
@@ -113,7 +123,9 @@ void PetActions::step() {
 
 void PetActions::set_up() {
   tutorial_.on_action_set_up(*action_);
-  if (is(CharStatus::wash)) bring_bath_side_forward(pet_.world(), pet_.depth);
+  if (is(CharStatus::wash)) {
+    for (InteracParent& decor : pet_.world().all<InteracParent>()) decor.on_wash_start(pet_.depth);
+  }
   stage_ = is(CharStatus::sleep) ? ActionStage::lying_down : ActionStage::fading_in;
 }
 
@@ -203,7 +215,7 @@ void PetActions::complete() {
   pet_.reset_want();
   pet_.set_skin();
   pet_.cut_to(pet_.bearing().an_idle);
-  walk_.choose_target_in(action.is_play() ? walk_delay_after_play : PetWalk::target_interval);
+  walk_.choose_target_in(action.is_play() ? walk_delay_after_play : PetWalk::alarm_0_timer);
 }
 
 void PetActions::cut_short() {
@@ -214,7 +226,7 @@ void PetActions::cut_short() {
 
 void PetActions::leave_furniture() {
   remove_action_buttons(pet_.game());
-  if (is(CharStatus::wash)) put_bath_side_back(pet_.world());
+  if (is(CharStatus::wash)) pet_.world().for_all<InteracParent>(&InteracParent::on_wash_end);
   action_ = nullptr;
   stage_ = ActionStage::done;
 }

@@ -50,12 +50,16 @@ class PetActions {
  private:
   bool is(CharStatus status) const { return action_->status == status; }
   double& need() const { return pet_.needs[action_->serves]; }
+  /// None picks one at random.
+  void set_anim_sleep_variant(std::optional<double> variant);
   /// The action's animation of that name; for the sleep, in its variant.
   std::string variant_of(std::string_view animation) const;
   std::string next_process_animation() const;
   std::string resumed_animation(const std::optional<std::string>& noted) const;
 
   void take_place(const PetAction& action, double start_value);
+  /// Back to the first stage ("etap"), with an empty bar.
+  void clear_etap();
   void set_up();
   void offer_reward();
   void run();

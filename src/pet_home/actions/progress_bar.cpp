@@ -8,8 +8,9 @@ namespace {
 constexpr double progress_bar_max_clamp = 0.88;
 
 // In steps.
-constexpr double fade_time = 0.15 * room_speed;
-constexpr int full_pause_time = seconds(1) + 1;
+constexpr double progress_bar_fade_in_time = 0.15 * room_speed;
+constexpr int progress_bar_full_pause_time = seconds(1);
+constexpr double progress_bar_fade_out_time = 0.15 * room_speed;
 
 constexpr double drop_below_point = 50;
 /// From the bar's left end to where its fill begins.
@@ -24,12 +25,14 @@ double action_progress(double need, double start_value) {
 }
 
 bool ProgressBar::fade_in() {
-  alpha_ = std::min(++fade_in_timer_ / fade_time, 1.0);
+  alpha_ = std::min(++fade_in_timer_ / progress_bar_fade_in_time, 1.0);
   return alpha_ >= 1;
 }
 
 bool ProgressBar::progress_bar_fade() {
-  alpha_ = std::clamp(1 - (++end_timer_ - full_pause_time) / fade_time, 0.0, 1.0);
+  // One step lies between the pause and the fade.
+  const int fading_steps = ++end_timer_ - progress_bar_full_pause_time - 1;
+  alpha_ = std::clamp(1 - fading_steps / progress_bar_fade_out_time, 0.0, 1.0);
   return alpha_ <= 0;
 }
 

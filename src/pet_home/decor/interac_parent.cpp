@@ -15,7 +15,7 @@ void InteracParent::on_create() {
 
 void InteracParent::restore_anim() {
   const DecorState* saved = saved_state(game(), kind);
-  first_ = !saved;
+  first = !saved;
   if (!saved) {
     play(kind.cycle.front().animation);
     puppet.hold_frame(0);
@@ -28,12 +28,12 @@ void InteracParent::restore_anim() {
 }
 
 void InteracParent::on_press() {
-  if (can_tap) md_ = true;
+  if (can_tap) md = true;
 }
 
 // Wherever the touch ends: a small child's finger slides.
 void InteracParent::on_global_release() {
-  if (!std::exchange(md_, false)) return;
+  if (!std::exchange(md, false)) return;
   advance_anim();
   can_tap = false;
   if (kind.traits.rearm_steps > 0) rearm_.set(kind.traits.rearm_steps);
@@ -50,7 +50,7 @@ const DecorState& InteracParent::pick_next_anim() {
 
 void InteracParent::enter(const DecorState& state) {
   ud_set(game(), kind.settings_key, state.animation);
-  if (std::exchange(first_, false) && puppet.is_playing(state.animation)) {
+  if (std::exchange(first, false) && puppet.is_playing(state.animation)) {
     puppet.speed = 1;
   } else {
     play(state.animation);
@@ -78,10 +78,10 @@ void InteracParent::play(std::string_view animation) {
 
 void InteracParent::play_anim_sound(std::string_view snd_name) {
   if (snd_name.empty()) return;
-  if (cur_fsnd_) cur_fsnd_->stop_snd();
+  if (cur_fsnd) cur_fsnd->stop_snd();
 
   const std::string file = kind.sound_file(snd_name);
-  cur_fsnd_ = sndPlay(game(), file);
+  cur_fsnd = sndPlay(game(), file);
   sd(game(), file);
 }
 

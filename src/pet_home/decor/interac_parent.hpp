@@ -3,18 +3,21 @@
 #include "core/sound/fsnd.hpp"
 #include "core/touch/mt_obj.hpp"
 #include "pet_home/decor/catalogue.hpp"
-#include "pet_home/house/bath_side.hpp"
 
 namespace moss {
 
 /// A decor of the house: each tap steps it through the cycle of its kind, and the user data remembers where
 /// it stands. Most decor are just this; those with a rule of their own derive from it.
-class InteracParent : public MtObj, public BathSide {
+class InteracParent : public MtObj {
  public:
   explicit InteracParent(const DecorKind& row) : kind(row) {}
 
   const DecorKind& kind;
   bool can_tap = true;
+
+  /// The decor by the bath stands in front of the pet while it washes.
+  void on_wash_start(double pet_depth);
+  void on_wash_end() { depth = kind.depth; }
 
   std::string type_name() const override { return std::string(kind.name); }
 
@@ -36,15 +39,13 @@ class InteracParent : public MtObj, public BathSide {
 
  private:
   /// A finger that lifted while the room was parked sends no release.
-  void on_room_start() override { md_ = false; }
+  void on_room_start() override { md = false; }
   void on_press() override;
   void on_global_release() override;
-  void on_wash_start(double pet_depth) override;
-  void on_wash_end() override { depth = kind.depth; }
 
-  bool first_ = false;  ///< Nothing is saved, and the first state is already on show.
-  bool md_ = false;     ///< A touch has pressed it and is still down.
-  Handle<Fsnd> cur_fsnd_;
+  bool first = false;  ///< Nothing is saved, and the first state is already on show.
+  bool md = false;     ///< A touch has pressed it and is still down.
+  Handle<Fsnd> cur_fsnd;
   Alarm rearm_{*this, [this] { can_tap = true; }};
 };
 

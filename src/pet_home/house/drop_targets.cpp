@@ -11,47 +11,63 @@ struct DropTarget {
   std::string_view sprite;
   /// The pet's animations carry matching pieces, which fit only here.
   Vec2 position;
-  /// What a drop makes the pet do; nothing for the fridge, which it only visits.
-  std::optional<CharStatus> starts;
   std::string_view debug_line;
+
+  bool (GreenCharacter::*question)() const;
+  void (NewGreenCharacter::*start)();
+  bool waits_for_tutorial = false;
+  std::optional<CharStatus> hidden_in;  ///< A toy's own status.
 
   // The glow, at full closeness.
   double add_scale = 0.2;
   Color color_draw = colors::lime;
   bool sinks = false;  ///< Gives way under the pet in place of swelling.
-
-  bool waits_for_tutorial = false;
 };
 
 namespace {
 
 constexpr double target_depth = 200;
+/// Even a flat toy's zone reaches up to here, so that a pet held high over it does not fall past it.
+constexpr double least_reach_y = 300;
 
+using Pet = NewGreenCharacter;
+
+// Of two targets under the pet the earlier takes it, so a narrow one comes before its wide neighbour.
 // clang-format off
 constexpr DropTarget drop_targets[]{
     {.furniture = Furniture::bed, .type_name = "DecorForDndBad", .sprite = "spr_bed",
-     .position = {610, 350}, .starts = CharStatus::sleep, .debug_line = "SLEEP",
+     .position = {610, 350}, .debug_line = "SLEEP",
+     .question = &Pet::is_can_sleep, .start = &Pet::start_status_sleep,
      .add_scale = 0.1},
-    {.furniture = Furniture::pool, .type_name = "DecorForDndPool", .sprite = "spr_pool",
-     .position = {1478, 430}, .starts = CharStatus::pool, .debug_line = "start_status_pool",
-     .waits_for_tutorial = true},
     {.furniture = Furniture::big_ball, .type_name = "DecorForDndBigBall", .sprite = "spr_big_ball",
-     .position = {1764, 440}, .starts = CharStatus::big_ball, .debug_line = "start_status_big_ball",
-     .waits_for_tutorial = true},
+     .position = {1764, 440}, .debug_line = "start_status_big_ball",
+     .question = &Pet::is_can_games, .start = &Pet::start_status_big_ball,
+     .waits_for_tutorial = true, .hidden_in = CharStatus::big_ball},
+    {.furniture = Furniture::pool, .type_name = "DecorForDndPool", .sprite = "spr_pool",
+     .position = {1478, 430}, .debug_line = "start_status_pool",
+     .question = &Pet::is_can_games, .start = &Pet::start_status_pool,
+     .waits_for_tutorial = true, .hidden_in = CharStatus::pool},
     {.furniture = Furniture::skate, .type_name = "DecorForDndSkate", .sprite = "spr_skate",
-     .position = {2112, 470}, .starts = CharStatus::skate, .debug_line = "start_status_skate"},
+     .position = {2112, 470}, .debug_line = "start_status_skate",
+     .question = &Pet::is_can_games, .start = &Pet::start_status_skate,
+     .hidden_in = CharStatus::skate},
     {.furniture = Furniture::trampoline, .type_name = "DecorForDndTrampolino", .sprite = "spr_trampoline",
-     .position = {2425, 460}, .starts = CharStatus::trampoline, .debug_line = "TRAMPOLINO",
-     .sinks = true, .waits_for_tutorial = true},
+     .position = {2425, 460}, .debug_line = "TRAMPOLINO",
+     .question = &Pet::is_can_games, .start = &Pet::start_status_trampoline,
+     .waits_for_tutorial = true, .hidden_in = CharStatus::trampoline, .sinks = true},
     {.furniture = Furniture::table, .type_name = "DecorForDndKitchenTable", .sprite = "spr_kitchen_table",
-     .position = {3104, 424}, .starts = CharStatus::in_kitchen, .debug_line = "IN_KITCHEN"},
+     .position = {3104, 424}, .debug_line = "IN_KITCHEN",
+     .question = &Pet::is_can_start_status_in_kitchen, .start = &Pet::start_status_in_kitchen},
     {.furniture = Furniture::fridge, .type_name = "DecorForDndKitchenFridge", .sprite = "spr_fridge",
-     .position = {3532, 270}, .debug_line = "IN_FRIDGE"},
+     .position = {3532, 270}, .debug_line = "IN_FRIDGE",
+     .question = &Pet::is_can_start_status_in_fridge, .start = &Pet::start_status_in_fridge},
     {.furniture = Furniture::toilet, .type_name = "DecorForDndToilet", .sprite = "spr_toilet",
-     .position = {4610, 315}, .starts = CharStatus::toilet, .debug_line = "TOILET",
+     .position = {4610, 315}, .debug_line = "TOILET",
+     .question = &Pet::is_can_toilet, .start = &Pet::start_status_toilet,
      .add_scale = 0.4, .color_draw = colors::green},
     {.furniture = Furniture::bath, .type_name = "DecorForDndBath", .sprite = "spr_bath",
-     .position = {5220, 425}, .starts = CharStatus::wash, .debug_line = "WASH",
+     .position = {5220, 425}, .debug_line = "WASH",
+     .question = &Pet::is_can_wash, .start = &Pet::start_status_wash,
      .add_scale = 0.1, .color_draw = colors::green},
 };
 // clang-format on
@@ -74,38 +90,41 @@ std::string DecorForDnd::type_name() const {
 void DecorForDnd::on_create() {
   mt_enable = false;
   set_sprite(sprite_asset(game(), kind_.sprite));
+  mask = Rect::around({0, 0}, {sprite()->width(), std::max(sprite()->height(), 2 * (y - least_reach_y))});
 }
 
 double DecorForDnd::cpd_get() const {
-  return std::clamp(1 - collision_point_distance / (zone().width() / 2), 0.01, 0.99);
+  return std::clamp(1 - collision_point_distance / (bbox().width() / 2), 0.01, 0.99);
 }
 
 bool DecorForDnd::visible_off() const {
   const auto* pet = world().first<NewGreenCharacter>();
-  return pet && pet->status == kind_.starts && served_need(pet->status) == NeedKind::boredom;
+  return pet && pet->status == kind_.hidden_in;
 }
 
 void DecorForDnd::update_near() {
+  clear_near_dnd();
   auto* pet = world().first<NewGreenCharacter>();
-  const bool is_near = pet && pet->md && pet->bbox().overlaps(zone()) && would_take(*pet);
-  collision_id_char = is_near ? pet : nullptr;
-  collision_point_distance = is_near ? std::abs(x - pet->x) : 0;
+  if (!pet || !pet->md || !pet->bbox().overlaps(bbox()) || !would_take(*pet)) return;
+  collision_id_char = pet;
+  collision_point_distance = std::abs(x - pet->x);
+}
+
+void DecorForDnd::clear_near_dnd() {
+  collision_id_char = nullptr;
+  collision_point_distance = 0;
 }
 
 bool DecorForDnd::would_take(const NewGreenCharacter& pet) const {
   if (kind_.waits_for_tutorial && !is_tutor_compl(game())) return false;
-  const std::optional<NeedKind> need = kind_.starts ? served_need(*kind_.starts) : std::nullopt;
-  return !need || pet.accepts(*need);
+  // One drop starts one thing: an earlier target may have taken the pet.
+  return pet.status == CharStatus::held && (pet.*kind_.question)();
 }
 
-void DecorForDnd::take(NewGreenCharacter& pet) const {
-  if (!kind_.starts) {
-    pet.start_status_in_fridge("fridge_move_woolin");
-  } else if (const PetAction* action = find_action(*kind_.starts)) {
-    pet.actions.start(*action);
-  } else {
-    pet.start_status_in_kitchen();
-  }
+void DecorForDnd::drop_pet() {
+  update_near();
+  dlog(game(), kind_.debug_line);
+  if (collision_id_char) std::invoke(kind_.start, *collision_id_char);
 }
 
 void DecorForDnd::on_draw(Renderer& renderer) {
@@ -118,7 +137,8 @@ void DecorForDnd::on_draw(Renderer& renderer) {
   piece.alpha -= glow_alpha * closeness;
   if (kind_.sinks) {
     // A low view would lose sight of it altogether.
-    at.y += std::min(sink_depth, view().view_y_2 - zone().bottom + sink_overhang) * closeness;
+    const double room_below = view().view_y_2 - (y + sprite()->height() / 2);
+    at.y += std::min(sink_depth, room_below + sink_overhang) * closeness;
     piece.scale -= sink_shrink * closeness;
   }
   self_draw(renderer, at, piece);
@@ -128,25 +148,13 @@ void DecorForDnd::on_draw(Renderer& renderer) {
 }
 
 void place_drop_targets(Game& game) {
-  for (const DropTarget& kind : drop_targets)
+  for (const DropTarget& kind : drop_targets) {
     game.world.create<DecorForDnd>(kind.position, target_depth, kind);
+  }
 }
 
 DecorForDnd* find_drop_target(const World& world, Furniture furniture) {
   return world.find<DecorForDnd>([&](const DecorForDnd& target) { return target.furniture() == furniture; });
-}
-
-void drop_pet(World& world) {
-  const auto gap = [](const DecorForDnd& target) {
-    return target.collision_point_distance - target.zone().width() / 2;
-  };
-  const DecorForDnd* nearest = nullptr;
-  for (DecorForDnd& target : world.all<DecorForDnd>()) {
-    target.update_near();
-    dlog(target.game(), target.kind_.debug_line);
-    if (target.near_dnd() && (!nearest || gap(target) < gap(*nearest))) nearest = &target;
-  }
-  if (nearest) nearest->take(*nearest->collision_id_char);
 }
 
 }  // namespace moss

@@ -21,19 +21,19 @@ class DecorForDnd final : public MtObj {
   /// A toy hides while it is in use, since the pet's animations bring their own.
   bool visible_off() const;
 
+  /// The held pet has been let go. Starts what the target is for, if the pet is near.
+  void drop_pet();
+
   std::string type_name() const override;
 
  private:
-  friend void drop_pet(World& world);
-
   void on_create() override;
   void on_step() override { update_near(); }
   void on_draw(Renderer& renderer) override;
 
-  Rect zone() const { return Rect::around(position(), bbox().size()); }
   void update_near();
+  void clear_near_dnd();
   bool would_take(const NewGreenCharacter& pet) const;
-  void take(NewGreenCharacter& pet) const;
 
   const DropTarget& kind_;
   Handle<NewGreenCharacter> collision_id_char;  ///< The held pet over it, if it would take it.
@@ -42,8 +42,5 @@ class DecorForDnd final : public MtObj {
 
 void place_drop_targets(Game& game);
 DecorForDnd* find_drop_target(const World& world, Furniture furniture);
-
-/// Offers the held pet to every target. Of two that would take it, the nearer does.
-void drop_pet(World& world);
 
 }  // namespace moss

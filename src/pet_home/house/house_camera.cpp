@@ -25,7 +25,7 @@ void MtCameraControllerMainRoom::on_create() {
 }
 
 double MtCameraControllerMainRoom::within_limits(double left_edge) const {
-  return std::clamp(left_edge, house_left, house_right - view().game_width);
+  return std::clamp(left_edge, x_min, x_max());
 }
 
 void MtCameraControllerMainRoom::set_x(double left_edge) {
@@ -96,7 +96,7 @@ void MtCameraControllerMainRoom::on_global_release() {
 
 void MtCameraControllerMainRoom::tap(Vec2 point) {
   auto* pet = world().first<NewGreenCharacter>();
-  if (pet && fridge_door.contains(point)) pet->start_status_in_fridge("fridge_tap");
+  if (pet && fridge_door.contains(point)) pet->go_to_fridge("fridge_tap");
   for (HelpArrow& arrow : world().all<HelpArrow>()) {
     if (arrow.contains(point)) arrow.on_action();
   }

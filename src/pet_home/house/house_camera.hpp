@@ -14,6 +14,8 @@ inline constexpr double house_right = 5800;
 /// Its x is the view's left edge.
 class MtCameraControllerMainRoom final : public CameraController {
  public:
+  static constexpr double x_min = house_left;
+  double x_max() const { return house_right - view().game_width; }
   /// The nearest x that keeps the view inside the house.
   double within_limits(double left_edge) const;
   /// Every motion of the view goes through this. One that can be seen cancels the pending tap.

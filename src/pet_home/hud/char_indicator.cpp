@@ -97,8 +97,9 @@ void CharIndicator::on_end_step() {
 }
 
 void CharIndicator::on_draw(Renderer& renderer) {
-  for (const NeedKind need : all_needs)
+  for (const NeedKind need : all_needs) {
     procents[need] = approach(procents[need], get_proc(need), gauge_easing);
+  }
   draw_panel(renderer);
   self_draw(renderer);
   renderer.draw(char_spr, position(), {.scale = look.scale});
@@ -114,8 +115,9 @@ void CharIndicator::draw_panel(Renderer& renderer) {
   for (const NeedKind need : gauges_from_right) {
     renderer.draw(spr_base, at);
     renderer.draw(icons_[need], at);
-    if (gauges_[need] && !at_least(procents[need], 1))
+    if (gauges_[need] && !at_least(procents[need], 1)) {
       gauges_[need]->draw_at(renderer, at, 1 - procents[need]);
+    }
     at.x -= gauge_spacing;
   }
 }

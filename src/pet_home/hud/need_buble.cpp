@@ -31,7 +31,6 @@ void NeedBuble::on_end_step() {
   if (!pet_ || !vis_buble) return;
   move_to(pet_->position() + above_pet);
   status = pet_->status;
-  mt_enable = pet_->want && (mt_enable || is_idle_or_walking(status));
   depth = pet_->depth - 1;
   mask = vis_buble->area().moved(bubble_offset);
   vis_buble->move_to(position() + bubble_offset);
@@ -40,7 +39,9 @@ void NeedBuble::on_end_step() {
 
 void NeedBuble::draw_bubble() {
   if (!pet_ || !vis_buble) return;
+  if (!pet_->want) mt_enable = false;
   if (pet_->want && is_idle_or_walking(status)) {
+    mt_enable = true;
     vis_buble->show(*pet_->want);
   } else {
     vis_buble->hide();
@@ -70,7 +71,7 @@ void NeedBuble::help() {
   if (target->x < view().view_x + view_margin || target->x > view().view_x_2 - view_margin) {
     cam_x_need = target->x - view().game_width / 2;
   }
-  if (pet_->want == NeedKind::boredom) {
+  if (pet_->is_want_games()) {
     point_only_at(*target, *pet_);
   } else if (!world().exists<HelpArrow>()) {
     point_at(*target, *pet_);

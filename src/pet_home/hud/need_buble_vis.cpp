@@ -34,13 +34,17 @@ std::string_view skin_for(NeedKind want, Random& random) {
 }  // namespace
 
 void NeedBubleVis::show(NeedKind want) {
-  if (std::exchange(shown_, want) == want) return;
-  is_sign_ = !is_tutor_compl(game());
-  set_sprite(is_sign_ ? loadSprite(game(), "character_green/buble/needs_bubble_2.json", "spr_need_buble_tabl")
-                      : loadSprite(game(), "character_green/buble/needs_bubble.json", "spr_need_buble"));
+  if (show_bol && spr_buble == want) return;
+  show_bol = true;
+  spr_buble = want;
+  if (is_tutor_compl(game())) type = Type::buble;
+
+  const bool is_sign = type == Type::tabl;
+  set_sprite(is_sign ? loadSprite(game(), "character_green/buble/needs_bubble_2.json", "spr_need_buble_tabl")
+                     : loadSprite(game(), "character_green/buble/needs_bubble.json", "spr_need_buble"));
   skeleton_set("need_appears");
   puppet.set_skin(skin_for(want, random()));
-  if (is_sign_) write_on_sign(game().lk.*sign_texts[want]);
+  if (is_sign) write_on_sign(game().lk.*sign_texts[want]);
 }
 
 void NeedBubleVis::write_on_sign(std::string_view text) {
@@ -50,11 +54,11 @@ void NeedBubleVis::write_on_sign(std::string_view text) {
 }
 
 void NeedBubleVis::hide() {
-  if (std::exchange(shown_, std::nullopt)) skeleton_set("need_babling_end");
+  if (std::exchange(show_bol, false)) skeleton_set("need_babling_end");
 }
 
 Rect NeedBubleVis::area() const {
-  return is_sign_ ? sign_area : icon_area;
+  return type == Type::tabl ? sign_area : icon_area;
 }
 
 void NeedBubleVis::on_animation_end() {

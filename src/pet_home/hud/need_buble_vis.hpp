@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "core/game_object.hpp"
 #include "pet_home/needs/needs.hpp"
 
@@ -17,11 +15,15 @@ class NeedBubleVis final : public GameObject {
   Rect area() const;
 
  private:
+  /// The sign, or the bubble with an icon.
+  enum class Type { tabl, buble };
+
   void on_animation_end() override;
   void write_on_sign(std::string_view text);
 
-  std::optional<NeedKind> shown_;  ///< None from the moment that it starts to go.
-  bool is_sign_ = true;
+  Type type = Type::tabl;
+  bool show_bol = false;  ///< False from the moment that it starts to go.
+  NeedKind spr_buble{};   ///< The want that it showed last.
 };
 
 }  // namespace moss

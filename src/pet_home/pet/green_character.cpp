@@ -29,12 +29,13 @@ Bearing GreenCharacter::bearing() const {
   return want ? bearings[*want] : Bearing{};
 }
 
-bool GreenCharacter::accepts(NeedKind need) const {
-  if (want == need) return true;
-  if (need == NeedKind::hunger) return !want;
+bool GreenCharacter::is_can_games() const {
   // A hungry pet still plays, since play earns the coins for its food.
-  const bool is_free = !want || (need == NeedKind::boredom && want == NeedKind::hunger);
-  return is_free && at_least(needs[need], need_tuning(game(), need, "_not_enough"));
+  return is_want_eat() ? is_worth_serving(NeedKind::boredom) : is_can_serve(NeedKind::boredom);
+}
+
+bool GreenCharacter::is_worth_serving(NeedKind need) const {
+  return at_least(needs[need], need_tuning(game(), need, "_not_enough"));
 }
 
 void GreenCharacter::set_skin() {

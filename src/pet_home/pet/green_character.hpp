@@ -27,10 +27,23 @@ class GreenCharacter : public MtObj, public PetState {
   std::optional<NeedKind> want;
   bool md = false;  ///< Held by a finger.
 
+  /// Picks the want from the needs. It shows once the pet next plays an animation of its bearing.
   void reset_want();
   Bearing bearing() const;
-  /// Whether it is in the mood to have this need served now.
-  bool accepts(NeedKind need) const;
+
+  bool is_want_eat() const { return want == NeedKind::hunger; }
+  bool is_want_toilet() const { return want == NeedKind::toilet; }
+  bool is_want_wash() const { return want == NeedKind::dirt; }
+  bool is_want_sleep() const { return want == NeedKind::tiredness; }
+  bool is_want_games() const { return want == NeedKind::boredom; }
+
+  // What it is in the mood for.
+  bool is_can_sleep() const { return is_can_serve(NeedKind::tiredness); }
+  bool is_can_wash() const { return is_can_serve(NeedKind::dirt); }
+  bool is_can_toilet() const { return is_can_serve(NeedKind::toilet); }
+  bool is_can_games() const;
+  bool is_can_start_status_in_kitchen() const { return !want || is_want_eat(); }
+  bool is_can_start_status_in_fridge() const { return true; }
 
   /// Shows the mud while it stands wanting a wash.
   void set_skin();
@@ -41,6 +54,10 @@ class GreenCharacter : public MtObj, public PetState {
   void cut_to(std::string_view animation) { puppet.play(animation); }
 
   void describe(ValueMap& fields) const override;
+
+ private:
+  bool is_can_serve(NeedKind need) const { return want ? want == need : is_worth_serving(need); }
+  bool is_worth_serving(NeedKind need) const;
 };
 
 inline constexpr std::string_view anim_char = "anim_char";

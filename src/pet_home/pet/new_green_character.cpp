@@ -31,26 +31,25 @@ void NewGreenCharacter::on_create() {
   tutorial.start();
   enter_house(*this);
   walk.stop();
-  walk.choose_target_in(PetWalk::target_interval);
+  walk.choose_target_in(PetWalk::alarm_0_timer);
 }
 
 void NewGreenCharacter::on_step() {
-  const Bearing before = bearing();
-  char_map_data_update(game());
   reset_want();
+  char_map_data_update(game());
 
   start_payout_when_due(*this);
   if (is_paying_out(*this)) return;
   voice.step();
 
-  if (is_idle_or_walking(status)) return live_on_the_floor(before);
+  if (is_idle_or_walking(status)) return live_on_the_floor();
   idle.reset();
   if (status != CharStatus::held) return actions.step();
   if (drag.step()) walk.stop();
 }
 
-void NewGreenCharacter::live_on_the_floor(const Bearing& before) {
-  idle.show_want_change(before);
+void NewGreenCharacter::live_on_the_floor() {
+  if (!want) idle.notice_want();
   walk.step();
   idle.step();
 }
@@ -66,9 +65,9 @@ void NewGreenCharacter::on_animation_event(const AnimationEvent& event) {
 }
 
 void NewGreenCharacter::on_animation_end() {
-  if (is_paying_out(*this)) {
-    finish_payout(*this);
-  } else if (is_idle_or_walking(status)) {
+  if (is_paying_out(*this)) return finish_payout(*this);
+  reset_want();
+  if (is_idle_or_walking(status)) {
     idle.on_animation_end();
   } else if (status == CharStatus::held) {
     drag.on_animation_end();
@@ -78,7 +77,7 @@ void NewGreenCharacter::on_animation_end() {
 }
 
 void NewGreenCharacter::on_draw(Renderer& renderer) {
-  if (want == NeedKind::dirt && status == CharStatus::idle) set_skin();
+  if (is_want_wash() && status == CharStatus::idle) set_skin();
   self_draw(renderer);
   actions.green_char_draw_progress_bar(renderer);
   if (bubble_) bubble_->draw_bubble();
@@ -93,11 +92,7 @@ void NewGreenCharacter::on_key_press(Key key) {
 }
 
 void NewGreenCharacter::on_press() {
-  if (md) {
-    drag.keep_hold();
-  } else {
-    green_char_left_pressed();
-  }
+  green_char_left_pressed();
   if (auto* camera = house_camera(game())) camera->forget_tap();
   tutorial.stop_hints();
 }
@@ -111,11 +106,14 @@ void NewGreenCharacter::green_char_left_pressed() {
 }
 
 void NewGreenCharacter::on_global_release() {
-  if (md) {
-    drop_pet(world());
-    drag.let_go();
-  }
+  green_char_global_left_released();
   tutorial.repeat_hint_later();
+}
+
+void NewGreenCharacter::green_char_global_left_released() {
+  if (!md) return;
+  world().for_all<DecorForDnd>(&DecorForDnd::drop_pet);
+  drag.let_go();
 }
 
 void NewGreenCharacter::start_status_in_kitchen() {
@@ -124,12 +122,16 @@ void NewGreenCharacter::start_status_in_kitchen() {
   fade_to_room(game(), rm_house_kitchen);
 }
 
-void NewGreenCharacter::start_status_in_fridge(std::string_view opened_from) {
+void NewGreenCharacter::start_status_in_fridge() {
   char_map_data_update(game());
+  go_to_fridge("fridge_move_woolin");
+}
+
+void NewGreenCharacter::go_to_fridge(std::string_view opened_from) {
   game().fields<FridgeVisit>() = {
       .in_fridge = true,
       .ev_fridge_open_from = std::string(opened_from),
-      .locked_kitchen_btn = !accepts(NeedKind::hunger),
+      .locked_kitchen_btn = !is_can_start_status_in_kitchen(),
   };
   fade_to_room(game(), rm_house_fridge);
 }

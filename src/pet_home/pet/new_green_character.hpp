@@ -22,9 +22,19 @@ class NewGreenCharacter final : public GreenCharacter {
   PetDrag drag{*this};
   PetActions actions{*this, walk, tutorial};
 
+  // What a drop on its furniture starts.
+  void start_status_sleep() { start_action(CharStatus::sleep); }
+  void start_status_wash() { start_action(CharStatus::wash); }
+  void start_status_toilet() { start_action(CharStatus::toilet); }
+  void start_status_trampoline() { start_action(CharStatus::trampoline); }
+  void start_status_big_ball() { start_action(CharStatus::big_ball); }
+  void start_status_pool() { start_action(CharStatus::pool); }
+  void start_status_skate() { start_action(CharStatus::skate); }
   void start_status_in_kitchen();
+  void start_status_in_fridge();
+
   /// `opened_from` tells the fridge how it was reached.
-  void start_status_in_fridge(std::string_view opened_from);
+  void go_to_fridge(std::string_view opened_from);
 
   void on_press() override;
   void on_global_release() override;
@@ -41,7 +51,9 @@ class NewGreenCharacter final : public GreenCharacter {
   void on_draw_end(Renderer& renderer) override;
 
   void green_char_left_pressed();
-  void live_on_the_floor(const Bearing& before);
+  void green_char_global_left_released();
+  void live_on_the_floor();
+  void start_action(CharStatus action) { actions.start(*find_action(action)); }
 
   Handle<NeedBuble> bubble_;
 };

@@ -1,6 +1,5 @@
 #include "pet_home/pet/pet_drag.hpp"
 
-#include "core/touch/mt_pool.hpp"
 #include "pet_home/house/house_camera.hpp"
 
 namespace moss {
@@ -28,7 +27,6 @@ double edge_scroll(double from_left, double view_width) {
 }  // namespace
 
 void PetDrag::pick_up() {
-  touch_ = pet_.mt_devId_p;
   // On its board the pet rolls far from its own position.
   grip_ = pet_.status == CharStatus::skate ? Vec2{0, 0} : pet_.position() - pet_.mt_mouse();
   pre_x.fill(pet_.mt_mouse_x + grip_.x);
@@ -50,10 +48,6 @@ void PetDrag::pick_up() {
   }
 }
 
-void PetDrag::keep_hold() {
-  pet_.mt_devId_p = touch_;
-}
-
 void PetDrag::let_go() {
   pet_.md = false;
   drag_and_drop_etap = DragStage::released;
@@ -61,7 +55,7 @@ void PetDrag::let_go() {
 
 bool PetDrag::step() {
   // The release never arrives when the finger lifts while touch is switched off or the room is parked.
-  if (pet_.md && !pet_.game().platform.input.touch(touch_).held) let_go();
+  if (pet_.md && !is_finger_down()) let_go();
 
   switch (drag_and_drop_etap) {
     case DragStage::none: follow_touch(); break;
@@ -73,10 +67,14 @@ bool PetDrag::step() {
   return false;
 }
 
+bool PetDrag::is_finger_down() const {
+  return pet_.mt_devId_p != MtObj::no_touch && pet_.game().platform.input.touch(pet_.mt_devId_p).held;
+}
+
 void PetDrag::follow_touch() {
   std::shift_right(pre_x.begin(), pre_x.end(), 1);
   pre_x.front() = pet_.x;
-  pet_.move_to(touch_point(pet_.game(), touch_) + grip_);
+  pet_.move_to(pet_.mt_mouse() + grip_);
   pet_.y = std::max(pet_.y, md_min_y);
   scroll_at_view_edge();
 }

@@ -13,8 +13,6 @@ class PetDrag {
 
   /// Hangs the pet from the touch that has just pressed it.
   void pick_up();
-  /// Gives a held pet back to the finger that holds it, after another has pressed it.
-  void keep_hold();
   void let_go();
 
   /// One step while the status is `held`. True when the pet has landed and stands again.
@@ -24,6 +22,7 @@ class PetDrag {
  private:
   enum class DragStage { none, released, high_fall, low_fall, landed };
 
+  bool is_finger_down() const;
   void follow_touch();
   void scroll_at_view_edge() const;
   void start_fall();
@@ -32,7 +31,6 @@ class PetDrag {
 
   GreenCharacter& pet_;
   DragStage drag_and_drop_etap = DragStage::none;
-  int touch_ = MtObj::no_touch;
   Vec2 grip_{0, 0};               ///< From the finger to the pet.
   std::array<double, 4> pre_x{};  ///< Its x one to four steps ago.
   double release_character_speed_x = 0;

@@ -12,25 +12,27 @@ constexpr std::array<std::string_view, 4> content_fidgets{"idle2", "idle3", "idl
 
 }  // namespace
 
-void PetIdle::show_want_change(const Bearing& before) {
+void PetIdle::notice_want() {
+  const Bearing content = pet_.bearing();
+  pet_.reset_want();
   const Bearing now = pet_.bearing();
-  if (now.skin_name != before.skin_name) pet_.puppet.set_skin(now.skin_name);
-  if (now.an_idle != before.an_idle) pet_.play(now.an_idle);
+  if (now.skin_name != content.skin_name) pet_.puppet.set_skin(now.skin_name);
+  if (now.an_idle != content.an_idle) pet_.play(now.an_idle);
 }
 
 void PetIdle::step() {
   if (pet_.status != CharStatus::idle) return reset();
-  time_idle += (pet_.want == NeedKind::hunger ? hungry_pace : 1) / room_speed;
+  time_idle += (pet_.is_want_eat() ? hungry_pace : 1) / room_speed;
   if (!at_most(time_idle, fidget_interval)) fidget();
 }
 
 void PetIdle::fidget() {
   reset();
-  if (pet_.want == NeedKind::hunger) {
+  if (pet_.is_want_eat()) {
     pet_.play("food_need2");
-  } else if (pet_.want == NeedKind::toilet) {
+  } else if (pet_.is_want_toilet()) {
     pet_.play("wc_need1");
-  } else if (pet_.want != NeedKind::tiredness) {
+  } else if (!pet_.is_want_sleep()) {
     pet_.play(pet_.random().pick(content_fidgets));
   }
 }

@@ -9,8 +9,8 @@ class PetIdle {
  public:
   explicit PetIdle(GreenCharacter& pet) : pet_(pet) {}
 
-  /// Takes on whatever of its bearing has changed.
-  void show_want_change(const Bearing& before);
+  /// For a pet without a want: shows at once the need that has just reached its maximum, if one has.
+  void notice_want();
   /// Counts the time spent standing, and fidgets when it is long enough.
   void step();
   void reset() { time_idle = 0; }

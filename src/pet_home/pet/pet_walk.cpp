@@ -20,11 +20,10 @@ double step_toward(double from, double to, double speed) {
 }  // namespace
 
 void PetWalk::choose_target() {
-  choose_target_in(target_interval);
+  choose_target_in(alarm_0_timer);
   const double walk_point = pet_.view().view_x + walk_point_offset;
-  if (pet_.status != CharStatus::idle || std::abs(walk_point - pet_.x) > least_walk) {
-    x_finish = std::round(walk_point);
-  }
+  const double distance_x = std::abs(walk_point - pet_.x);
+  if (pet_.status != CharStatus::idle || !at_most(distance_x, least_walk)) x_finish = std::round(walk_point);
   if (nearly_equal(pet_.y, y_finish)) y_finish = std::round(pet_.random().real(y_min, y_max));
 }
 

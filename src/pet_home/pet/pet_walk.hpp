@@ -16,7 +16,7 @@ class PetWalk {
   void step();
 
   /// Seconds between two choices of a target.
-  static constexpr double target_interval = 1;
+  static constexpr double alarm_0_timer = 1;
 
  private:
   void choose_target();

@@ -28,15 +28,16 @@ void PetTutorial::set_up() {
   const CharTutorialStep* step = open_step(game);
   if (!step) return;
 
-  // An action that is under way keeps its progress. Otherwise only a full need makes the pet ask.
-  const bool is_under_way = pet_.status == step->status;
-  const double left = pet_.needs[step->need];
+  // An action that was left half done keeps its progress. The feeding starts over.
+  const bool is_feeding = step->need == NeedKind::hunger;
+  const double left = is_feeding ? 0 : pet_.needs[step->need];
   pet_.needs = {};
-  pet_.needs[step->need] = is_under_way && left > 0 ? left : need_max(game, step->need);
+  pet_.needs[step->need] = at_most(left, 0) ? need_max(game, step->need) : left;
 
-  hint_after(step_before(*step) ? tuning(*step, "_timer_first_help") : feeding_hint_delay);
+  hint_after(is_feeding ? feeding_hint_delay : tuning(*step, "_timer_first_help"));
   const DecorForDnd* target = find_drop_target(game.world, step->target);
-  if (target && !is_under_way) point_only_at(*target, pet_);
+  // Nothing would dismiss an arrow over an action that has begun already.
+  if (target && pet_.status != step->status) point_only_at(*target, pet_);
 }
 
 void PetTutorial::hint_after(double delay_seconds) {
