@@ -40,6 +40,13 @@ RoomId World::room_named(std::string_view name) const {
   return found == definitions_.end() ? RoomId{} : found->second.id;
 }
 
+std::vector<RoomId> World::rooms() const {
+  std::vector<RoomId> ids;
+  ids.reserve(definitions_.size());
+  for (const auto& [name, room] : definitions_) ids.push_back(room.id);
+  return ids;
+}
+
 void World::end_step() {
   collect_destroyed();
   // A room that hands over to another as it starts is never drawn. The limit keeps two such rooms from

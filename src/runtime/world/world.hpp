@@ -98,6 +98,7 @@ class World {
   void define_room(RoomDefinition room);
   /// None when no room has that name.
   RoomId room_named(std::string_view name) const;
+  std::vector<RoomId> rooms() const;
 
   RoomId room() const { return current_.id; }
   Vec2 room_size() const { return current_.size; }

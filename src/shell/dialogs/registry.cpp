@@ -14,11 +14,6 @@
 namespace moss {
 namespace {
 
-struct DialogContent {
-  std::string_view name;
-  void (*build)(Dlg&);
-};
-
 constexpr DialogContent registry[]{
     // Menus and questions.
     {"mini_games", build_mini_games_dialog},
@@ -47,6 +42,10 @@ constexpr DialogContent registry[]{
 };
 
 }  // namespace
+
+std::span<const DialogContent> dialog_registry() {
+  return registry;
+}
 
 void get_dialog(Dlg& dialog) {
   const auto* content = std::ranges::find(registry, dialog.name, &DialogContent::name);
