@@ -2,8 +2,6 @@
 
 #include <map>
 
-#include <glm/common.hpp>
-
 #include "coloring/files/painting_files.hpp"
 #include "coloring/picture/coloring_picture.hpp"
 #include "coloring/screen/palette.hpp"
@@ -27,10 +25,10 @@ class ColoringTest : public GameTest {
   ColoringPicture& picture() { return the<ColoringPicture>(); }
   const Painting& painting() { return picture().painting(); }
 
-  /// Where a finger reaches the region of the picture at rest.
+  /// Where the hint shows a finger reaching the region of the picture at rest.
   Vec2 spot_of(int region) {
     const auto [spot, is_new] = spots_.try_emplace({picture().numb, region});
-    if (is_new) spot->second = search_for(region);
+    if (is_new) spot->second = the<ColoringHelpMap>().spot_inside(region).value().fingertip;
     return spot->second;
   }
   void tap_region(int region) { tap(spot_of(region)); }
@@ -62,21 +60,6 @@ class ColoringTest : public GameTest {
   }
 
  private:
-  /// Looks in ever wider rings around the hint's place.
-  Vec2 search_for(int region) {
-    constexpr int cell = OccupancyGrid::cell_units;
-    const Vec2 hinted = the<ColoringHelpMap>().cell_inside(region).value() * cell;
-    for (int radius = 0; radius < 200; radius += cell) {
-      for (int degrees = 0; degrees < 360; degrees += 45) {
-        const Vec2 point = glm::floor(hinted + polar(radius, degrees)) + 0.5;
-        if (tap_area(picture().position()).contains(point) && picture().region_at(point) == region)
-          return point;
-      }
-    }
-    ADD_FAILURE() << "No tap reaches region " << region << " of " << picture().numb;
-    return {0, 0};
-  }
-
   std::map<std::pair<std::string, int>, Vec2> spots_;
 };
 

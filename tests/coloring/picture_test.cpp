@@ -37,13 +37,11 @@ TEST_P(EveryPage, IsHintedAtInsideEachRegion) {
   open(GetParam());
   PictureRenderer hits(picture(), nullptr);
   for (int region = 0; region < painting().slots_cnt(); ++region) {
-    const std::optional<Size> cell = the<ColoringHelpMap>().cell_inside(region);
-    ASSERT_TRUE(cell) << region;
-    // Line work may lie over the cell itself; the fingertip is a little lower.
-    const Vec2 corner = *cell * OccupancyGrid::cell_units;
-    const Vec2 fingertip = corner + Vec2{0, 20};
-    EXPECT_GT(hits.count_pixels_under(corner)[region] + hits.count_pixels_under(fingertip)[region], 0U)
-        << region;
+    SCOPED_TRACE(region);
+    const HintSpot spot = the<ColoringHelpMap>().spot_inside(region).value();
+    const Vec2 scanned = (Vec2{spot.cell} + 0.5) * double{OccupancyGrid::cell_units};
+    EXPECT_GT(hits.count_pixels_under(scanned)[region], 0U);
+    EXPECT_EQ(picture().region_at(spot.fingertip), region);
   }
 }
 
@@ -162,9 +160,10 @@ TEST_F(Picture, AnIdlePlayerIsShownTheFirstBlankRegion) {
   EXPECT_EQ(step_until(hand_shows), seconds(8));
   touch_up();
   EXPECT_GT(picture().effects().shown().col_mix[1], 0);
-  const Size cell = the<ColoringHelpMap>().cell_inside(1).value();
+  const Size cell = the<ColoringHelpMap>().spot_inside(1).value().cell;
   EXPECT_EQ(the<Hnd>().start_position(),
             Vec2(8 * cell.x, std::min(8.0 * cell.y + 20, game().view.view_y_2 - 137)));
+  EXPECT_EQ(the<Hnd>().position() + the<Hnd>().reach, spot_of(1));
 
   step_until(std::not_fn(hand_shows));
   step_until(hand_shows, seconds(10));

@@ -15,16 +15,16 @@ inline std::string picture_folder(std::string_view picture) {
   return "paint/animations/" + std::string(picture) + "/";
 }
 
-/// The colour map. Whatever is missing from it, or is no colour, reads as unpainted.
+/// The ColoringSave, its colour map. Whatever is missing from it, or is no colour, reads as unpainted.
 RegionColors read_colors(Game& game, std::string_view picture);
 void write_colors(Game& game, std::string_view picture, const RegionColors& colors);
 
-/// The cache of the regions' areas. None when it is missing, short or lacks one of the regions, which could
-/// then never be hit.
+/// The PixelCountFile, a cache of the regions' areas. None when it is missing, short or lacks one of the
+/// regions, which could then never be hit.
 std::optional<PixelCounts> read_pixel_counts(Game& game, std::string_view picture, const RegionSet& regions);
 void write_pixel_counts(Game& game, std::string_view picture, const PixelCounts& counts);
 
-/// The image of the painting that the gallery and the wall frames show.
+/// The PaintingExport, the image of the painting that the gallery and the wall frames show.
 std::string export_path(std::string_view picture);
 bool has_export(const Game& game, std::string_view picture);
 void write_export(Game& game, std::string_view picture, const Image& image);
@@ -32,7 +32,8 @@ void write_export(Game& game, std::string_view picture, const Image& image);
 /// A blank painting has no export, and an empty colour map.
 void save_blank(Game& game, std::string_view picture);
 
-/// Notes how many regions were painted when the picture was first opened; later calls change nothing.
+/// Notes in the ColoringProgressRecord how many regions were painted when the picture was first opened.
+/// Later calls change nothing.
 void record_first_progress(Game& game, std::string_view picture, int painted_regions);
 
 }  // namespace moss

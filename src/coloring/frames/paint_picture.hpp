@@ -9,7 +9,7 @@ class PaintPicture final : public Btn {
  public:
   explicit PaintPicture(int number) : ind(number) {}
 
-  const int ind;  ///< From 1.
+  const int ind;  ///< From 1: the frames are known as PaintPic1, PaintPic2 and PaintPic3.
 
   void on_action() override;
   std::string type_name() const override { return "PaintPic" + std::to_string(ind); }

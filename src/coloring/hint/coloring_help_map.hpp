@@ -5,18 +5,25 @@
 
 namespace moss {
 
+/// Where the hint shows a region.
+struct HintSpot {
+  Size cell;       ///< What the scan has found. It places the hand.
+  Vec2 fingertip;  ///< The nearest place at which a tap cannot miss.
+};
+
 /// An unseen miniature of the picture at rest, one pixel to a cell, on which the hint finds a region.
 class ColoringHelpMap final : public GameObject {
  public:
   static ColoringHelpMap& create_for(const GameObject& picture);
 
-  /// A cell well inside the region; none when the region is too small for the map.
-  std::optional<Size> cell_inside(int region);
+  /// None when the region is too small for the map.
+  std::optional<HintSpot> spot_inside(int region);
   /// Shows the hint hand there.
   void point_at(int region);
 
  private:
-  void light_only(int region);
+  void show_hand_at(const HintSpot& spot) const;
+  void light_only(int region, double line_alpha);
   OccupancyGrid read_lit_cells();
 
   std::optional<Surface> help_sur;

@@ -1,5 +1,7 @@
 #include "coloring/hint/scan.hpp"
 
+#include <utility>
+
 #include <glm/common.hpp>
 
 namespace moss {
@@ -7,6 +9,7 @@ namespace {
 
 constexpr int last_cell = OccupancyGrid::side - 1;
 constexpr int cross_scan_cells = 50;
+constexpr int finger_reach = 2;  ///< In cells: what a finger covers, and a little more.
 
 using Scan = CellRun (*)(int line, int first, int end, const OccupancyGrid&);
 
@@ -50,6 +53,17 @@ Size cell_of(Vec2 point) {
   return glm::clamp(Size{point} / OccupancyGrid::cell_units, 0, OccupancyGrid::side);
 }
 
+/// The occupied cells within a finger's reach of one.
+int room_around(Size cell, const OccupancyGrid& grid) {
+  int room = 0;
+  for (int row = cell.y - finger_reach; row <= cell.y + finger_reach; ++row) {
+    for (int column = cell.x - finger_reach; column <= cell.x + finger_reach; ++column) {
+      if (grid[{column, row}]) ++room;
+    }
+  }
+  return room;
+}
+
 }  // namespace
 
 CellRun scan_hor(int row, int first_column, int end_column, const OccupancyGrid& grid) {
@@ -70,6 +84,23 @@ std::optional<Size> find_hint_cell(const OccupancyGrid& grid, const Rect& area) 
     return Size{row.run.middle(), centre_across(scan_ver, row, grid)};
   if (column.run.length() > 0) return Size{centre_across(scan_hor, column, grid), column.run.middle()};
   return std::nullopt;
+}
+
+Size roomiest_cell_near(Size start, const OccupancyGrid& grid, const Rect& area) {
+  // Without the outermost cells, which reach beyond the area or lack neighbours.
+  const Size from = glm::max(cell_of(area.top_left()) + 1, finger_reach);
+  const Size to = glm::min(cell_of({area.right, area.bottom}), OccupancyGrid::side - finger_reach);
+  const auto merit = [&](Size cell) {
+    return std::pair{room_around(cell, grid), -point_distance(start, cell)};
+  };
+
+  Size best = from;
+  for (int row = from.y; row < to.y; ++row) {
+    for (int column = from.x; column < to.x; ++column) {
+      if (merit({column, row}) > merit(best)) best = {column, row};
+    }
+  }
+  return best;
 }
 
 }  // namespace moss

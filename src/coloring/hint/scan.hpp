@@ -41,4 +41,8 @@ CellRun scan_ver(int column, int first_row, int end_row, const OccupancyGrid& gr
 /// moved on across that run to the middle of the shape there. None for a shape without a run.
 std::optional<Size> find_hint_cell(const OccupancyGrid& grid, const Rect& area);
 
+/// Of the cells within `area` that have the most of the shape around them, the nearest to `start`. A longest
+/// run tends to graze a neighbouring shape, which would take a tap there.
+Size roomiest_cell_near(Size start, const OccupancyGrid& grid, const Rect& area);
+
 }  // namespace moss

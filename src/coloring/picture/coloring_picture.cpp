@@ -103,11 +103,11 @@ void ColoringPicture::paint(int region, Vec2 finger) {
   if (first_time(game(), "anal_full_finish_rozukr_" + numb)) send_coloring_event(game(), "full_finish", numb);
 }
 
-void ColoringPicture::erase(int region) {
+void ColoringPicture::erase(int area_to_clear) {
   auto_play_.cancel();
   show_.stop();
-  effects_.start_erase_fade(region, painting_.colors()[region]);
-  painting_.set_color(region, unpainted);
+  effects_.start_erase_fade(area_to_clear, painting_.colors()[area_to_clear]);
+  painting_.set_color(area_to_clear, unpainted);
   snd(game(), snd_lastic);
   send_coloring_event(game(), "clean", numb);
   save();

@@ -52,7 +52,7 @@ class ColoringPicture final : public MtObj {
   void load_pixel_counts();
   void gen_pix_count();
   void paint(int region, Vec2 finger);
-  void erase(int region);
+  void erase(int area_to_clear);
   void save();
   void report_start();
   void show_hint();

@@ -48,7 +48,7 @@ void PaintEffects::grow_reveal() {
 }
 
 bool PaintEffects::advance_pulse() {
-  if (!help_targ) return false;
+  if (!help_show()) return false;
   if (help_count == 0) {
     end_pulse();
     return true;

@@ -58,6 +58,7 @@ class PaintEffects {
     int clean_count;  ///< Steps left.
   };
 
+  bool help_show() const { return help_targ.has_value(); }  ///< A pulse is running.
   void end_pulse();
 
   ShownColors shown_;

@@ -105,7 +105,7 @@ void Hnd::cancel() {
 }
 
 void Hnd::on_draw(Renderer& renderer) {
-  if (!border_x_cam) return self_draw(renderer);
+  if (!border_x_cam) return self_draw(renderer, position() + reach, look);
 
   const Rect& camera = world().camera();
   Vec2 at{std::clamp(x, camera.left + 70, camera.right - 70), y};

@@ -21,6 +21,7 @@ class Hnd final : public GameObject {
   Handle<MtObj> drug_obj;         ///< Is carried along, and dropped at the end.
   bool change_drug_depth = true;  ///< It is carried just behind the hand.
   bool border_x_cam = false;      ///< The hand is drawn inside the view, pointing to where it really is.
+  Vec2 reach{0, 0};               ///< From its position to where the fingertip is drawn.
 
   Callback click_ev;       ///< At the bottom of a click.
   Callback start_path_ev;  ///< When `drug_obj` starts to follow.
