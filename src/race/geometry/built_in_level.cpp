@@ -52,7 +52,8 @@ LevelData my_first_map_to_load() {
   plant_bushes(level.grounds[1], 8);
   plant_bushes(level.grounds[4], 8);
   plant_bushes(level.grounds[7], 8);
-  plant_bushes(add_island(level.grounds[10], {0, -700}, 680), 2);
+  plant_bushes(level.grounds[10], 2);
+  add_island(level.grounds[10], {0, -700}, 680);
   return level;
 }
 

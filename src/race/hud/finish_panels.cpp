@@ -9,13 +9,11 @@ void FinishPanel::on_create() {
   set_sprite(loadSprite(game(), "sprites/end/spr_white.png", "spr_ticket_white"));
 }
 
-void FinishPanel::draw_panel(Renderer& renderer, Vec2 icon_offset, double icon_scale) const {
+void FinishPanel::draw_panel(Renderer& renderer, const Face& face) const {
   self_draw(renderer);
-  renderer.draw(icon_, position() + icon_offset, {.scale = Vec2{icon_scale}});
-}
-
-void FinishPanel::draw_number(Renderer& renderer, int number, Color color) const {
-  draw_num_max_width(renderer, *this, number, {x - 10, y}, {.max_width = 50, .scale = 1.5, .color = color});
+  renderer.draw(icon_, position() + face.icon_offset, {.scale = Vec2{face.icon_scale}});
+  draw_num_max_width(renderer, *this, face.number, {x - 10, y},
+                     {.max_width = 50, .scale = 1.5, .color = face.color});
 }
 
 void RaceDlgTicket::on_create() {
@@ -52,12 +50,7 @@ void RaceDlgTicket::ticket_left() {
 
 void RaceDlgTicket::on_draw(Renderer& renderer) {
   ticket_scale = std::min(ticket_scale + 0.2, 1.0);
-  draw_panel(renderer, tiket_draw_pos, ticket_scale);
-}
-
-void RaceDlgTicket::on_draw_end(Renderer& renderer) {
-  FinishPanel::on_draw_end(renderer);
-  draw_number(renderer, cnt, Color::rgb(255, 150, 7));
+  draw_panel(renderer, {tiket_draw_pos, ticket_scale, cnt, Color::rgb(255, 150, 7)});
 }
 
 void RaceDlgCoin::on_create() {
@@ -72,12 +65,7 @@ void RaceDlgCoin::ticket_arrived() {
 
 void RaceDlgCoin::on_draw(Renderer& renderer) {
   coin_scale = std::clamp(coin_scale - 0.05, 1.0, 1.2);
-  draw_panel(renderer, coin_draw_pos, coin_scale);
-}
-
-void RaceDlgCoin::on_draw_end(Renderer& renderer) {
-  FinishPanel::on_draw_end(renderer);
-  draw_number(renderer, to_int(std::round(cnt)), Color::rgb(255, 151, 10));
+  draw_panel(renderer, {coin_draw_pos, coin_scale, to_int(std::round(cnt)), Color::rgb(255, 151, 10)});
 }
 
 }  // namespace moss

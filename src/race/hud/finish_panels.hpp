@@ -7,10 +7,15 @@ namespace moss {
 /// A white panel of the finish dialog, with a number and an icon.
 class FinishPanel : public DlgPic {
  protected:
+  struct Face {
+    Vec2 icon_offset;
+    double icon_scale;
+    int number;
+    Color color;
+  };
+
   void on_create() override;
-  void draw_panel(Renderer& renderer, Vec2 icon_offset, double icon_scale) const;
-  /// For on_draw_end: over the flying tickets, whose sparkles would wash it out.
-  void draw_number(Renderer& renderer, int number, Color color) const;
+  void draw_panel(Renderer& renderer, const Face& face) const;
 
   SpritePtr icon_;
 };
@@ -27,7 +32,6 @@ class RaceDlgTicket final : public FinishPanel {
 
   void on_create() override;
   void on_draw(Renderer& renderer) override;
-  void on_draw_end(Renderer& renderer) override;
 
   void send_tickets();
   void ticket_left();
@@ -48,7 +52,6 @@ class RaceDlgCoin final : public FinishPanel {
 
   void on_create() override;
   void on_draw(Renderer& renderer) override;
-  void on_draw_end(Renderer& renderer) override;
 
   double coin_scale = 1;
 };

@@ -32,7 +32,7 @@ class VertexBlob {
   std::string bytes_;
 };
 
-/// On disk: a header that starts with the length of the JSON text, that text, and the vertex block.
+/// On disk: the LevelHeader, which starts with the length of the JSON text, that text, and the vertex block.
 struct LevelFile {
   static constexpr std::size_t header_size = 64;
 

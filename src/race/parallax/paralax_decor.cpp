@@ -38,15 +38,9 @@ void build_strip(Game& game, const Strip& strip, double depth) {
     piece.set_sprite(picture);
     piece.dep = strip.dep;
     piece.moving_groups = group;
-    piece.follow_car();
     group->emplace_back(piece);
     at.x += text_render_get_width(*picture);
   }
-
-  // The strip starts far behind the car. It catches up now, and not piece by piece under the child's eyes.
-  if (text_render_get_width(*picture) <= 0) return;
-  int leftmost = 0;
-  while ((*group)[leftmost]->recycle()) leftmost = (leftmost + 1) % pieces_per_strip;
 }
 
 }  // namespace
@@ -64,16 +58,15 @@ void ParalaxDecor::on_create() {
   check_.set(1 + inst_n);
 }
 
-bool ParalaxDecor::recycle() {
-  if (!moving_groups || bbox().right >= world_camera(world()).left) return false;
+void ParalaxDecor::recycle() {
+  if (!moving_groups || bbox().right >= world_camera(world()).left) return;
   const ParalaxDecor* last = nullptr;
   for (const Handle<ParalaxDecor>& piece : *moving_groups) {
     if (piece && (!last || piece->x > last->x)) last = piece.get();
   }
-  if (!last || !last->sprite()) return false;
+  if (!last || !last->sprite()) return;
   xstart = last->xstart + text_render_get_width(*last->sprite());
-  follow_car();
-  return true;
+  follow_car();  // At once, or a piece that moves in the same step would take the same place.
 }
 
 void ParalaxDecor::follow_car() {

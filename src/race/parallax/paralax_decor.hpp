@@ -17,14 +17,14 @@ class ParalaxDecor final : public GameObject {
   bool is_bg = false;                    ///< It is the sky, and fills the world view.
   std::shared_ptr<Group> moving_groups;  ///< The pieces of its strip.
 
-  /// Moves it to the right end of its strip if it lies left of the view, and says whether it did.
-  bool recycle();
-  void follow_car();
-
  private:
   void on_create() override;
   void on_end_step() override;
   void on_draw(Renderer& renderer) override;
+
+  /// Moves it to the right end of its strip if it lies left of the view.
+  void recycle();
+  void follow_car();
 
   int inst_n = 0;  ///< Its number in the room, which staggers the checks.
   Alarm check_{*this, [this] {

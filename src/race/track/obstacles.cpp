@@ -37,6 +37,7 @@ void SpPlant::on_hit() {
 }
 
 void SpLego::build_fixture() {
+  if (sprite()) sprite()->set_origin({115, 76});
   y += 30;
   bind_sensor(Polygon::box(Vec2{100, 60}));
 }
