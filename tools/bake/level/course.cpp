@@ -95,6 +95,13 @@ class Course {
     GroundLine& road = road_.emplace(ground_.at(x) - Vec2{0, within_a_jump});
     road.add({.length = length, .hump = arch});
     add_road(level_, road, art_, "spr_road_rainbow", "");
+    for (const double end : {x, x + length}) add_rainbow_cloud(road.at(end));
+  }
+
+  void add_rainbow_cloud(Vec2 at) {
+    SpriteRecord& cloud = level_.data.sprites.emplace_back(decor_record("race/decor/rainbow_cloud.png"));
+    place_record(cloud, level_.data, at);
+    cloud.depth = level_depth::road_end;
   }
 
   void add_resting(const Placement& placement, const GroundLine& surface) {

@@ -35,6 +35,7 @@ inline constexpr double back_row = 40;
 inline constexpr double front_row = 30;
 inline constexpr double finish = 20;
 inline constexpr double road = 15;
+inline constexpr double road_end = 12;
 inline constexpr double ground = 10;
 inline constexpr double object = 5;
 }  // namespace level_depth
