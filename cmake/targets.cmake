@@ -5,6 +5,17 @@ function(moss_sources result folder)
   set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
+# Most of a source's time in the compiler goes to the same standard headers. Compiling them ahead pays from a
+# handful of sources on.
+function(moss_precompile target)
+  get_target_property(sources ${target} SOURCES)
+  list(LENGTH sources count)
+  if(count GREATER 4)
+    target_precompile_headers(${target} PRIVATE <algorithm> <cmath> <filesystem> <functional> <map> <memory> <optional>
+                              <set> <span> <string> <unordered_map> <variant> <vector> <glm/vec2.hpp> ${ARGN})
+  endif()
+endfunction()
+
 # Makes the library moss_<folder> of a folder. USES is what its headers need, HIDES what only its sources do;
 # EXCEPT names subfolders that are libraries of their own (race/level is moss_race_level).
 function(moss_library folder)
@@ -14,28 +25,21 @@ function(moss_library folder)
   foreach(subfolder IN LISTS ARG_EXCEPT)
     list(FILTER sources EXCLUDE REGEX "/${folder}/${subfolder}/[^/]*$")
   endforeach()
-  if(NOT sources)
-    add_library(${library} INTERFACE)
-    target_include_directories(${library} INTERFACE ${CMAKE_CURRENT_SOURCE_DIR})
-    target_link_libraries(${library} INTERFACE ${ARG_USES})
-    return()
-  endif()
   add_library(${library} STATIC ${sources})
   target_include_directories(${library} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${library} PUBLIC ${ARG_USES} PRIVATE ${ARG_HIDES})
+  moss_precompile(${library})
 endfunction()
 
 # Makes the test program <folder>_tests of a folder below tests/.
 function(moss_tests folder)
   moss_sources(sources ${folder})
-  if(NOT sources)
-    return()
-  endif()
   add_executable(${folder}_tests ${sources})
   set_target_properties(${folder}_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
   target_compile_options(${folder}_tests PRIVATE -O0) # Tests spend their time in the compiler otherwise.
   target_include_directories(${folder}_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${folder}_tests PRIVATE ${ARGN} GTest::gmock GTest::gtest_main)
+  moss_precompile(${folder}_tests <gmock/gmock.h>)
   gtest_discover_tests(${folder}_tests TEST_PREFIX ${folder}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                        NO_PRETTY_VALUES)
 endfunction()

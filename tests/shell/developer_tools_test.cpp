@@ -26,8 +26,8 @@ TEST_F(DeveloperMenu, SwitchesStartFromWhatTheyControlAndSetIt) {
   for (const Vec2 box : {otladka_box, anal_log_box, snd_log_box, physics_box, snd_log_box}) tap(box);
 
   EXPECT_TRUE(game().globals.dev_otladka_in_house);
-  EXPECT_TRUE(the<Sv>().anal_log.enabled);
-  EXPECT_FALSE(the<Sv>().snd_log.enabled);
+  EXPECT_TRUE(the<Sv>().log_anal.enabled);
+  EXPECT_FALSE(the<Sv>().log_snd.enabled);
   EXPECT_EQ(stored("draw_phy_debug"), 0);
   EXPECT_THAT(take_log(),
               IsSupersetOf({"otladka val 1", "anal log val 1", "snd log val 1", "snd log val 0"}));
@@ -40,7 +40,7 @@ TEST_F(DeveloperMenu, SwitchesStartFromWhatTheyControlAndSetIt) {
 TEST_F(DeveloperMenu, TheWheelScrollsALogOnlyWhileAltIsHeld) {
   launch_in(rm_dev_menu);
   tap(snd_log_box);
-  for (int entry = 0; entry < 30; ++entry) the<Sv>().snd_log.add(std::to_string(entry));
+  for (int entry = 0; entry < 30; ++entry) the<Sv>().log_snd.add(std::to_string(entry));
   const auto changes_with_the_wheel = [&] {
     const Image before = screenshot();
     input().turn_wheel(-1);

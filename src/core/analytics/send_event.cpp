@@ -24,7 +24,7 @@ void report_event(Game& game, std::string_view name, std::span<const std::string
 
   const std::string entry = std::string(name) + (parameters ? ":" + *parameters : "");
   sd(game, "event " + entry);
-  if (auto* sv = game.world.first<Sv>()) sv->anal_log.add(entry);
+  if (auto* sv = game.world.first<Sv>()) sv->log_anal.add(entry);
 }
 
 std::string get_vers_anl_str(const Game& game) {

@@ -77,7 +77,7 @@ void Sv::on_key_press(Key key) {
 }
 
 void Sv::on_draw_gui(Renderer& renderer) {
-  for (LogOverlay* overlay : {&anal_log, &snd_log}) overlay->draw(renderer, game().platform.input);
+  for (LogOverlay* overlay : {&log_anal, &log_snd}) overlay->draw(renderer, game().platform.input);
 }
 
 double sv_get(Game& game, std::string_view name) {

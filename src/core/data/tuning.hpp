@@ -10,8 +10,8 @@ namespace moss {
 /// the developers' on-screen logs.
 class Sv final : public GameObject {
  public:
-  LogOverlay anal_log{"#"};
-  LogOverlay snd_log{"♫"};
+  LogOverlay log_anal{"#"};
+  LogOverlay log_snd{"♫"};
 
   /// Null when no layer defines the name.
   const TuningValue* find(std::string_view name) const;

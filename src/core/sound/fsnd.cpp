@@ -29,16 +29,16 @@ void Fsnd::on_step() {
   if (post_delay_.running()) return;
 
   const double now = sound.position();
-  stalled_steps_ = now == last_position_ ? stalled_steps_ + 1 : 0;
-  last_position_ = now;
-  if (stalled_steps_ >= stall_limit) {
+  kill = now == pre_pos ? kill + 1 : 0;
+  pre_pos = now;
+  if (kill >= stall_limit) {
     sd(game(), "Sound stalled: " + name);
     finish();
   } else if (now > 0) {
-    has_started_ = true;
-  } else if (has_started_ && request_.post_delay > 0) {
+    is_playing = true;
+  } else if (is_playing && request_.post_delay > 0) {
     post_delay_.set(request_.post_delay);
-  } else if (has_started_) {
+  } else if (is_playing) {
     finish();
   }
 }
@@ -50,7 +50,7 @@ void Fsnd::finish() {
 
 Handle<Fsnd> sndPlay(Game& game, std::string_view file, SoundRequest request) {
   auto* sv = game.world.first<Sv>();
-  if (sv && !file.starts_with("character_green")) sv->snd_log.add(file);
+  if (sv && !file.starts_with("character_green")) sv->log_snd.add(file);
 
   if (!game.platform.package.exists(file)) {
     game.missing_assets.emplace(file);

@@ -32,9 +32,9 @@ class Fsnd final : public GameObject {
   void finish();
 
   SoundRequest request_;
-  bool has_started_ = false;
-  double last_position_ = 0;
-  int stalled_steps_ = 0;
+  bool is_playing = false;  ///< The playback position has been above 0.
+  double pre_pos = 0;       ///< The playback position a step ago.
+  int kill = 0;             ///< Steps for which it has not moved.
   Alarm post_delay_{*this, [this] { finish(); }};
 };
 

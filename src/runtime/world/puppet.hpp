@@ -41,7 +41,6 @@ class Puppet {
   void set_slot_color(std::string_view slot, Color color, double alpha = 1);
   /// Shows a sprite in the slot, whatever the animation puts there, turned counter-clockwise by `angle`.
   void set_attachment(std::string_view slot, SpritePtr sprite, double angle = 0);
-  void clear_attachments() { attachments_.clear(); }
 
   SkeletonPlayer::Progress advance();
 

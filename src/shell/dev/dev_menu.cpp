@@ -53,8 +53,8 @@ void DevMenu::on_draw(Renderer& renderer) {
 void DevMenu::offer_switches() {
   offer_logged_switch("Otladka", {16, 16}, globals().dev_otladka_in_house, "otladka");
   if (Sv* sv = world().first<Sv>()) {
-    offer_logged_switch("Anal log", {448, 16}, sv->anal_log.enabled, "anal log");
-    offer_logged_switch("Snd log", {448, 64}, sv->snd_log.enabled, "snd log");
+    offer_logged_switch("Anal log", {448, 16}, sv->log_anal.enabled, "anal log");
+    offer_logged_switch("Snd log", {448, 64}, sv->log_snd.enabled, "snd log");
   }
 
   bool draws_physics = ud_get(game(), "draw_phy_debug", 0) != 0;
