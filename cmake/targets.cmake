@@ -13,6 +13,8 @@ function(moss_precompile target)
   if(count GREATER 4)
     target_precompile_headers(${target} PRIVATE <algorithm> <cmath> <filesystem> <functional> <map> <memory> <optional>
                               <set> <span> <string> <unordered_map> <variant> <vector> <glm/vec2.hpp> ${ARGN})
+    # With these precompiled, GCC 12 warns of impossible copies inside std::string.
+    target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow)
   endif()
 endfunction()
 
