@@ -34,8 +34,8 @@ void WinEnd::enter(Phase phase, std::string_view animation) {
   if (!puppet) end_phase_.set(steps_without_animation);
 }
 
-void WinEnd::on_end_step() {
-  // Buttons switch their own and each other's touch back on.
+void WinEnd::on_post_draw(Renderer& /*renderer*/) {
+  // Last in the step, since buttons and the pet switch touch back on, some of them while they draw.
   if (!reward && phase_ != Phase::uncovering) set_touch(false);
 }
 

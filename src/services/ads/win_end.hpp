@@ -20,7 +20,7 @@ class WinEnd final : public GameObject {
 
   void on_create() override;
   void on_destroy() override;
-  void on_end_step() override;
+  void on_post_draw(Renderer& renderer) override;
   void on_animation_end() override;
   void on_draw(Renderer& /*renderer*/) override {}
   void on_draw_gui(Renderer& renderer) override;
