@@ -85,6 +85,7 @@ class LayoutReader {
   }
 
   SvgElement inside_groups(std::vector<SvgElement> shapes) const {
+    // NOLINTNEXTLINE(modernize-loop-convert): the linter cannot read the reversed view that it asks for.
     for (auto group = groups_.rbegin(); group != groups_.rend(); ++group) {
       SvgElement copy{.name = "g",
                       .line = (*group)->line,
