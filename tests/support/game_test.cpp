@@ -9,7 +9,7 @@
 #include "core/analytics/send_event.hpp"
 #include "core/buttons/btn.hpp"
 #include "core/data/tuning.hpp"
-#include "core/rooms/swap_room.hpp"
+#include "core/rooms/room_change.hpp"
 #include "core/startup.hpp"
 #include "core/touch/mt_pool.hpp"
 #include "platform/files/paths.hpp"
@@ -47,7 +47,7 @@ void GameTest::launch() {
 void GameTest::launch_in(RoomId target, Caller caller) {
   if (target != rm_hatching) set_stored("viluplenie", 1);
   launch();
-  step_until([&] { return room() != rm_start && !is_in_transition(); }, patience, caller);
+  step_until([&] { return room() != rm_start && !session().is_in_transition(); }, patience, caller);
   if (room() != target) go_to(target, caller);
 }
 
@@ -83,7 +83,7 @@ int GameTest::step_until(const std::function<bool()>& reached, int max_steps, Ca
 }
 
 void GameTest::wait_for_room(RoomId target, Caller caller) {
-  step_until([&] { return room() == target && !is_in_transition(); }, patience, caller);
+  step_until([&] { return room() == target && !session().is_in_transition(); }, patience, caller);
 }
 
 void GameTest::go_to(RoomId target, Caller caller) {
@@ -177,10 +177,6 @@ void GameTest::prepare_run() {
   if (gift_taken) to_store_[gift_key({options.date.day, options.date.month, options.date.year})] = 1.0;
   if (!to_store_.empty()) game().setting.load();
   for (const auto& [key, value] : std::exchange(to_store_, {})) session_->store(key, value);
-}
-
-bool GameTest::is_in_transition() {
-  return world().is_changing_room() || world().exists<FreeResTransition>() || world().exists<SwapRoom>();
 }
 
 void GameTest::give_up(std::string_view reason, Caller caller) {

@@ -135,7 +135,6 @@ class GameTest : public testing::Test {
 
  private:
   void prepare_run();
-  bool is_in_transition();
   [[noreturn]] void give_up(std::string_view reason, Caller caller);
 
   TempFolder storage_folder_;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/make_game.hpp"
+#include "core/rooms/swap_room.hpp"
 
 namespace moss {
 
@@ -26,6 +27,11 @@ Image Session::screenshot() {
   step();
   game_->screen.shown = was_shown;
   return game_->renderer.read_window(host_.device().size);
+}
+
+bool Session::is_in_transition() const {
+  const World& world = game_->world;
+  return world.is_changing_room() || world.exists<FreeResTransition>() || world.exists<SwapRoom>();
 }
 
 std::optional<Value> Session::stored(std::string_view key) const {

@@ -26,6 +26,8 @@ class Session {
   void step(int count = 1);
   /// Runs one step and gives what the window then shows.
   Image screenshot();
+  /// From the request of a room change to the end of its transition.
+  bool is_in_transition() const;
 
   /// At the place on the screen that now shows the room point; seen by the next step.
   void touch_down(int touch, Vec2 point) { input().touch_down(touch, game_->screen.to_window(point)); }

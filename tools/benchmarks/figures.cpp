@@ -1,0 +1,156 @@
+#include "benchmarks/figures.hpp"
+
+#include <fmt/format.h>
+
+#include "benchmarks/long_level.hpp"
+#include "benchmarks/process.hpp"
+#include "benchmarks/scenes.hpp"
+#include "platform/files/paths.hpp"
+
+namespace moss {
+namespace {
+
+using Scene = std::function<void(Player&)>;
+
+/// The yardstick: what this machine needs, at this moment, for a busy frame's worth of pixels.
+Measurement seven_layers() {
+  constexpr int layers = 7;
+  constexpr int frames = 200;
+  Session session(first_run_options());
+  Renderer& renderer = session.game().renderer;
+  const Size window = session.host().device().size;
+  const Rect screen = Rect::at({0, 0}, window);
+  Image haze = Image::blank(window);
+  std::ranges::fill(haze.bytes, 128);
+  const auto layer = std::make_shared<Sprite>(std::move(haze));
+
+  Timings timings;
+  const auto target = renderer.use_window(window, screen, screen);
+  for (int frame = 0; frame < frames; ++frame) {
+    const Stopwatch watch;
+    for (int i = 0; i < layers; ++i) renderer.draw_stretched(layer, screen);
+    renderer.finish();
+    timings.add(watch.elapsed());
+  }
+  return {timings.median(), fmt::format("99 % within {:.1f}", timings.percentile(0.99))};
+}
+
+/// The scene's frames on its first showing in a first run, when nothing of it has been loaded or compiled.
+Timings frames_of(const Scene& scene, const SessionOptions& options = first_run_options()) {
+  Player player(options);
+  hatch(player);
+  player.frames = {};
+  scene(player);
+  return player.frames;
+}
+
+Figure frame_figure(const std::string& name, const Scene& scene) {
+  return {"99 % of frames: " + name, "ms", 16, [scene] {
+            const Timings frames = frames_of(scene);
+            return Measurement{frames.percentile(0.99), frames.summary("frames")};
+          }};
+}
+
+Figure step_figure(const std::string& name, const Scene& scene) {
+  return {"step without drawing: " + name, "ms", 0.3, [scene] {
+            SessionOptions options = first_run_options();
+            options.draw = false;
+            const Timings steps = frames_of(scene, options);
+            return Measurement{steps.mean(), "the mean of " + steps.summary("steps")};
+          }};
+}
+
+void watch_the_page(Player& player) {
+  paint_every_page(player);
+  player.frames = {};
+  player.step(seconds(60));
+}
+
+Measurement long_level_cost() {
+  const Scene first_level = [](Player& player) { race(player, 1); };
+  const double usual = frames_of(first_level).mean();
+  SessionOptions options = first_run_options();
+  options.data = data_with_long_first_level(3);
+  const double lengthened = frames_of(first_level, options).mean();
+  return {lengthened / usual, fmt::format("a mean frame of {:.2f} ms against {:.2f}", lengthened, usual)};
+}
+
+Measurement paint_tap() {
+  Timings taps;
+  frames_of([&](Player& player) { taps = paint_every_page(player); });
+  return {taps.longest(), taps.summary("taps")};
+}
+
+Measurement longest_room_change_frame() {
+  Player player;
+  tour_the_game(player);
+  return {player.room_changes.longest(), player.room_changes.summary("frames")};
+}
+
+/// Milliseconds from the launch of playtest until it has answered the last of the commands.
+double time_playtest(std::string_view commands, const std::vector<std::string>& flags = {}) {
+  std::vector<std::string> arguments{packaged_data_directory().parent_path() / "playtest", "--storage",
+                                     fresh_folder("storage")};
+  arguments.insert(arguments.end(), flags.begin(), flags.end());
+  return time_to_last_answer(arguments, commands);
+}
+
+Measurement playtest_pace() {
+  constexpr int rounds = 10;
+  const auto commands = fmt::format("set viluplenie 1\nstep 600\ngoto rm_house\nstep {}\n", 3000 * rounds);
+  return {time_playtest(commands) / rounds, fmt::format("{} times over in the house, with the launch", rounds)};
+}
+
+Measurement launch() {
+  constexpr int launches = 5;
+  Timings timings;
+  for (int i = 0; i < launches; ++i) timings.add(time_playtest("step 1\n", {"--draw"}));
+  return {timings.longest(), timings.summary("launches")};
+}
+
+Measurement peak_memory() {
+  Player player;
+  const double at_the_egg = resident_megabytes();
+  tour_the_game(player);
+  return {peak_resident_megabytes(), fmt::format("{:.0f} at the egg", at_the_egg)};
+}
+
+Measurement memory_growth() {
+  Player player;
+  hatch(player);
+  const auto memory_after = [&](int room_changes) {
+    change_rooms(player, room_changes);
+    return resident_megabytes();
+  };
+  // The first rounds load what stays for the run: fonts, sounds, shaders and each level's share of them.
+  const double before = memory_after(5 * rooms_in_a_round());
+  const double after = memory_after(200);
+  return {after - before, fmt::format("from {:.1f} to {:.1f}", before, after)};
+}
+
+}  // namespace
+
+std::vector<Figure> all_figures() {
+  return {
+      {"seven blended full-screen layers", "ms", std::nullopt, seven_layers},
+      frame_figure("house, scrolling", scroll_the_house),
+      frame_figure("house, actions and decor", play_in_the_house),
+      frame_figure("kitchen", feed_the_pet),
+      frame_figure("race", race_every_level),
+      frame_figure("colouring", paint_every_page),
+      {"race level three times as long", "x", 1.15, long_level_cost},
+      {"longest paint tap, saved and exported", "ms", 33, paint_tap},
+      step_figure("house", play_in_the_house),
+      step_figure("kitchen", feed_the_pet),
+      step_figure("race", race_every_level),
+      step_figure("colouring", watch_the_page),
+      {"3,000 steps of playtest", "ms", 1000, playtest_pace},
+      {"longest frame of a room change", "ms", 100, longest_room_change_frame},
+      {"launch to first frame", "ms", 500, launch},
+      {"peak memory over the tour", "MB", 220, peak_memory},
+      // The limit allows for the heap's own slack.
+      {"memory growth over 200 room changes", "MB", 1, memory_growth},
+  };
+}
+
+}  // namespace moss
