@@ -4,6 +4,7 @@
 
 #include "platform/platform.hpp"
 #include "runtime/audio/audio.hpp"
+#include "runtime/background_work.hpp"
 #include "runtime/graphics/renderer.hpp"
 #include "runtime/math/random.hpp"
 #include "runtime/missing_assets.hpp"
@@ -21,6 +22,7 @@ class Engine {
 
   const Platform platform;
   Random random;
+  BackgroundWork background;
   TextRenderer text;
   Renderer renderer;
   Audio audio;

@@ -55,6 +55,7 @@ Figure step_figure(const std::string& name, const Scene& scene) {
   return {"step without drawing: " + name, "ms", 0.3, [scene] {
             SessionOptions options = first_run_options();
             options.draw = false;
+            options.sound = Audio::Output::silent;
             const Timings steps = frames_of(scene, options);
             return Measurement{steps.mean(), "the mean of " + steps.summary("steps")};
           }};
@@ -98,7 +99,8 @@ double time_playtest(std::string_view commands, const std::vector<std::string>& 
 Measurement playtest_pace() {
   constexpr int rounds = 10;
   const auto commands = fmt::format("set viluplenie 1\nstep 600\ngoto rm_house\nstep {}\n", 3000 * rounds);
-  return {time_playtest(commands) / rounds, fmt::format("{} times over in the house, with the launch", rounds)};
+  return {time_playtest(commands) / rounds,
+          fmt::format("{} times over in the house, with the launch", rounds)};
 }
 
 Measurement launch() {

@@ -23,6 +23,7 @@ SessionOptions first_run_options() {
   options.data = packaged_data_directory();
   options.settings = load_settings(options.data / packaged_settings);
   options.draw = true;
+  options.sound = Audio::Output::device;
   return options;
 }
 

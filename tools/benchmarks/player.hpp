@@ -10,11 +10,11 @@ namespace moss {
 /// An empty folder beside the program: on a real disk, so that saving costs what it costs the player.
 std::filesystem::path fresh_folder(std::string_view name);
 
-/// Fresh storage, the packaged files, and every frame drawn.
+/// Fresh storage, the packaged files, every frame drawn and every sound decoded.
 SessionOptions first_run_options();
 
-/// Plays the real game from its logo on, by touches, and times every frame: step, draw and finish. What cannot
-/// be done throws, so that no figure is ever taken of the wrong scene.
+/// Plays the real game from its logo on, by touches, and times every frame: step, draw and finish. What
+/// cannot be done throws, so that no figure is ever taken of the wrong scene.
 class Player {
  public:
   /// Returns when the egg is on the screen. The age gate, the day's gift and the tutorial count as done.

@@ -73,6 +73,7 @@ int run_benchmarks(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
   // The limits are for the software renderer, also on a machine that has better.
   ::setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
+  ::setenv("ALSOFT_DRIVERS", "null", 1);  // Sounds are mixed, but not heard.
 
   const std::vector<Figure> figures = all_figures();
   for (const Figure& figure : figures) {

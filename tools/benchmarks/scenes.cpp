@@ -19,9 +19,16 @@ namespace {
 constexpr double full_need = 10000;
 constexpr double carrying_y = 450;
 
-constexpr RoomId round_of_rooms[]{rm_menu,          rm_rc,           rm_language,         rm_house,
-                                  rm_house_kitchen, rm_house_fridge, rm_select_mini_game, rm_race,
-                                  rm_painting_gallery, rm_painting};
+constexpr RoomId round_of_rooms[]{rm_menu,
+                                  rm_rc,
+                                  rm_language,
+                                  rm_house,
+                                  rm_house_kitchen,
+                                  rm_house_fridge,
+                                  rm_select_mini_game,
+                                  rm_race,
+                                  rm_painting_gallery,
+                                  rm_painting};
 
 /// Gives the way from the pet's position to the finger.
 Vec2 pick_up_the_pet(Player& player) {
@@ -44,14 +51,15 @@ void hold_toward(Player& player, Vec2 grip, double place, double inset) {
 
 void start_action(Player& player, Furniture furniture, NeedKind need) {
   auto& pet = player.the<NewGreenCharacter>();
+  pet.needs = {};
+  pet.needs[need] = full_need;
+  player.step(seconds(1));
   const Vec2 grip = pick_up_the_pet(player);
   const double place = find_drop_target(player.world(), furniture)->x;
   player.step_until([&] {
     hold_toward(player, grip, place, 50);
     return std::abs(pet.x - place) < 2 && !house_camera(player.game())->has_moved();
   });
-  pet.needs = {};
-  pet.needs[need] = full_need;
   player.session().input().touch_up(0);
   player.step_until([&] { return pet.actions.running(); });
 }
@@ -125,7 +133,7 @@ void scroll_the_house(Player& player) {
 
 void play_in_the_house(Player& player) {
   player.go_to(rm_house);
-  const auto& pet = player.the<NewGreenCharacter>();
+  auto& pet = player.the<NewGreenCharacter>();
   for (const auto& [furniture, need] : {std::pair{Furniture::bed, NeedKind::tiredness},
                                         {Furniture::pool, NeedKind::boredom},
                                         {Furniture::big_ball, NeedKind::boredom},
@@ -134,6 +142,8 @@ void play_in_the_house(Player& player) {
                                         {Furniture::toilet, NeedKind::toilet},
                                         {Furniture::bath, NeedKind::dirt}}) {
     start_action(player, furniture, need);
+    player.step(seconds(8));
+    pet.needs[need] = 0;  // Minutes more of the same loop would only thin out the hard frames.
     player.step_until([&] { return !pet.actions.running(); });
   }
   tap_every_decor(player);

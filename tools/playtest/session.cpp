@@ -8,7 +8,7 @@
 namespace moss {
 
 Session::Session(const SessionOptions& options)
-    : host_(options), game_(make_game(host_.platform(), Audio::Output::silent)) {
+    : host_(options), game_(make_game(host_.platform(), options.sound)) {
   game_->screen.shown = options.draw;
   game_->audio.on_play = [this](std::string_view path) { sounds_.add(std::string(path)); };
 }

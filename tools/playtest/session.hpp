@@ -13,6 +13,7 @@ namespace moss {
 struct SessionOptions : HeadlessOptions {
   /// Draws the screen in every step, not only for a screenshot.
   bool draw = false;
+  Audio::Output sound = Audio::Output::silent;
 };
 
 /// One run of the real game on a headless host. Another session on the same storage, made after this one has

@@ -30,7 +30,7 @@ SpritePtr SpriteCache::find(std::string_view name) const {
 SpritePtr SpriteCache::load(std::string_view file, std::string_view name) {
   if (SpritePtr cached = find(name)) return cached;
   if (SpritePtr loaded = is_skeleton_file(file) ? load_skeleton(file) : load_picture(file)) {
-    return load_res[std::string(name)] = loaded;
+    return load_res[std::string(name)] = made_ready(loaded);
   }
   return failed_[std::string(name)] = fall_back(file);
 }
@@ -42,7 +42,7 @@ SpritePtr SpriteCache::asset(std::string_view name) {
   const std::string file = stem + (game_.platform.package.exists(stem + ".json") ? ".json" : ".png");
   SpritePtr sprite = is_skeleton_file(file) ? load_skeleton(file) : loader_.load_picture(file);
   if (!sprite && name != spr_gear && name != skeleton_fake) sprite = fall_back(file);
-  return assets_[std::string(name)] = sprite;
+  return assets_[std::string(name)] = made_ready(sprite);
 }
 
 SpritePtr SpriteCache::load_skeleton(std::string_view file) {
@@ -74,6 +74,11 @@ SpritePtr SpriteCache::load_picture(std::string_view file) {
     sprite = std::make_shared<Sprite>(std::move(*stored));
   }
   sprite->set_origin(sprite->size() / 2.0);
+  return sprite;
+}
+
+SpritePtr SpriteCache::made_ready(SpritePtr sprite) const {
+  if (sprite && game_.screen.shown) sprite->decode_ahead(game_.background);
   return sprite;
 }
 

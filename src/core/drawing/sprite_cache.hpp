@@ -29,6 +29,8 @@ class SpriteCache {
   using Table = std::map<std::string, SpritePtr, std::less<>>;
 
   SpritePtr load_picture(std::string_view file);
+  /// What is loaded will soon be drawn, so its decoding starts at once.
+  SpritePtr made_ready(SpritePtr sprite) const;
   SpritePtr fall_back(std::string_view file);
 
   Game& game_;

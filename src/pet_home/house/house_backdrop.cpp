@@ -77,7 +77,7 @@ void HouseBackdrop::on_create() {
   for (const FixedPicture& picture : fixed_pictures) pictures_.push_back(load(game(), picture.name));
 }
 
-// The renderer skips what lies outside the view, and decodes a picture only when it first comes into it.
+// The renderer skips what lies outside the view.
 void HouseBackdrop::on_draw(Renderer& renderer) {
   draw_walls(renderer);
   for (std::size_t i = 0; i < pictures_.size(); ++i) renderer.draw(pictures_[i], fixed_pictures[i].centre);

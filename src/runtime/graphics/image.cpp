@@ -87,6 +87,12 @@ Image Image::blank(Size size) {
   return {size, std::vector<std::uint8_t>(static_cast<std::size_t>(size.x) * size.y * bytes_per_pixel)};
 }
 
+void swap_red_and_blue(Image& image) {
+  std::uint8_t* const end = image.bytes.data() + image.bytes.size();
+  for (std::uint8_t* pixel = image.bytes.data(); pixel != end; pixel += bytes_per_pixel)
+    std::swap(pixel[0], pixel[2]);
+}
+
 std::optional<PictureInfo> read_picture_info(std::string_view png) {
   if (png.size() < notes_offset || !png.starts_with(png_opening)) return std::nullopt;
   const std::uint32_t width = read_number(png, png_opening.size());

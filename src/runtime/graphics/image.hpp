@@ -29,6 +29,11 @@ struct Image {
   int alpha_at(Size pixel) const { return bytes[offset(pixel) + 3]; }
 };
 
+/// An Image has red first; a driver may want blue there.
+enum class ChannelOrder { red_first, blue_first };
+
+void swap_red_and_blue(Image& image);
+
 /// How a picture's pixels lie in room units. The bake writes it into each PNG, ahead of the pixels, so that a
 /// sprite can be measured without being decoded.
 struct PictureInfo {
@@ -39,7 +44,10 @@ struct PictureInfo {
   Rect bounds;          ///< The bounding box, in units from a frame's top-left corner.
   bool opaque = false;  ///< No pixel lets anything through, so it can be drawn without blending.
 
-  Vec2 frame_size() const { return Vec2{pixels.x / frames, pixels.y} / density; }
+  Size frame_pixels() const { return {pixels.x / frames, pixels.y}; }
+  /// Where a frame lies in the file, in pixels.
+  Rect frame_area(int index) const { return Rect::at({index * frame_pixels().x, 0}, frame_pixels()); }
+  Vec2 frame_size() const { return Vec2{frame_pixels()} / density; }
 };
 
 /// The start of a PNG file that is enough for read_picture_info.

@@ -37,6 +37,11 @@ Sprite::Sprite(std::shared_ptr<const Skeleton> skeleton, std::vector<SpritePtr> 
 
 Sprite::~Sprite() = default;
 
+void Sprite::decode_ahead(BackgroundWork& work) const {
+  if (pixels_) pixels_->decode_ahead(work);
+  for (const SpritePtr& part : parts_) part->decode_ahead(work);
+}
+
 bool Sprite::covers(Vec2 point, int frame) const {
   return pixels_ && pixels_->covers(glm::floor((point + origin()) * density()), frame);
 }

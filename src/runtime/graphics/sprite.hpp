@@ -9,6 +9,7 @@
 
 namespace moss {
 
+class BackgroundWork;
 class SpritePixels;
 class Skeleton;
 class Sprite;
@@ -20,7 +21,7 @@ using SpritePtr = std::shared_ptr<Sprite>;
 /// A picture with its frames, or a skeleton with its parts. Measured in room units whatever its density.
 class Sprite {
  public:
-  /// A picture whose pixels are fetched when first needed, which is usually when it first comes into view.
+  /// A picture whose pixels are fetched when it first comes into view, or ahead of that on another thread.
   Sprite(const PictureInfo& info, std::function<std::optional<Image>()> fetch_pixels);
   /// One frame with its origin at the top left, bounded by its visible pixels.
   explicit Sprite(Image image, double density = 1);
@@ -29,6 +30,9 @@ class Sprite {
   /// `parts` match the skeleton's pictures one to one. Has no size of its own: that depends on the pose.
   Sprite(std::shared_ptr<const Skeleton> skeleton, std::vector<SpritePtr> parts);
   ~Sprite();
+
+  /// Has its pixels, or those of its parts, made ready meanwhile, so that their first frame need not wait.
+  void decode_ahead(BackgroundWork& work) const;
 
   Vec2 size() const { return info_.frame_size(); }
   double width() const { return size().x; }

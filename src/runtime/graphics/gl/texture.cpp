@@ -11,22 +11,17 @@ namespace {
 /// A picture of density 2 on a screen of one pixel a unit stays just below this.
 constexpr double max_texels_per_pixel = 2.2;
 
-/// Mesa's software driver takes its fast path only between textures and targets that have blue first.
-GLenum native_format() {
-  const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-  return extensions && std::strstr(extensions, "GL_EXT_texture_format_BGRA8888") ? GL_BGRA_EXT : GL_RGBA;
-}
-
-void swap_red_and_blue(Image& image) {
-  std::uint8_t* const end = image.bytes.data() + image.bytes.size();
-  for (std::uint8_t* pixel = image.bytes.data(); pixel != end; pixel += bytes_per_pixel)
-    std::swap(pixel[0], pixel[2]);
-}
-
 }  // namespace
 
+// Mesa's software driver takes its fast path only between textures and targets that have blue first.
+ChannelOrder Texture::channel_order() {
+  const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+  const bool takes_blue_first = extensions && std::strstr(extensions, "GL_EXT_texture_format_BGRA8888");
+  return takes_blue_first ? ChannelOrder::blue_first : ChannelOrder::red_first;
+}
+
 Texture::Texture(Size size, const void* pixels) : size_(size) {
-  const GLenum format = native_format();
+  const GLenum format = channel_order() == ChannelOrder::blue_first ? GL_BGRA_EXT : GL_RGBA;
   glBindTexture(GL_TEXTURE_2D, name());
   // Without this the driver sets memory aside for mipmaps.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -40,8 +35,7 @@ Texture::Texture(Size size) : Texture(size, nullptr) {
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
-std::vector<std::shared_ptr<Texture>> Texture::from_strip(Image image, int count) {
-  if (native_format() == GL_BGRA_EXT) swap_red_and_blue(image);
+std::vector<std::shared_ptr<Texture>> Texture::from_strip(const Image& image, int count) {
   const Size size{image.size.x / count, image.size.y};
   std::vector<std::shared_ptr<Texture>> textures;
   textures.reserve(count);

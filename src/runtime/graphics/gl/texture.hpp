@@ -15,8 +15,9 @@ class Texture {
   explicit Texture(Size size);
   /// `pixels` are in the driver's order of channels; without them the content is undefined.
   Texture(Size size, const void* pixels);
-  /// Cuts an image into `count` textures that stood side by side.
-  static std::vector<std::shared_ptr<Texture>> from_strip(Image image, int count);
+  /// Cuts an image, in the driver's order of channels, into `count` textures that stood side by side.
+  static std::vector<std::shared_ptr<Texture>> from_strip(const Image& image, int count);
+  static ChannelOrder channel_order();
 
   Size size() const { return size_; }
   GLuint name() const { return texture_.name(); }
