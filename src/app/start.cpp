@@ -1,5 +1,6 @@
 #include "app/start.hpp"
 
+#include "app/shader_warm_up.hpp"
 #include "core/analytics/send_event.hpp"
 #include "core/data/tuning.hpp"
 #include "core/rooms/room_change.hpp"
@@ -79,6 +80,8 @@ void Start::create_ad_controller() {
 }
 
 void Start::on_draw(Renderer& renderer) {
+  // The logo stands still by now, so a long frame goes unseen.
+  if (logo_ended_) warm_up_shaders(renderer, warm_up_turn_++);
   renderer.clear(colors::white);
   self_draw(renderer);
   // The last wait is for the remote configuration.

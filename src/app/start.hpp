@@ -20,6 +20,7 @@ class Start final : public GameObject {
   bool start_optimize = false;  ///< The first start on Android, which gives the services more time.
   bool logo_ended_ = false;
   bool has_services_ = false;
+  int warm_up_turn_ = 0;
 
   Alarm leave_{*this, [this] { leave(); }};
   Alarm create_ad_controller_{*this, [this] { create_ad_controller(); }};
