@@ -1,3 +1,6 @@
+#include <atomic>
+
+#include "runtime/background_work.hpp"
 #include "runtime/graphics/drawing.hpp"
 
 namespace moss {
@@ -14,7 +17,7 @@ class Sprites : public Drawing {
     });
   }
 
-  int fetches = 0;
+  std::atomic<int> fetches = 0;
 };
 
 TEST_F(Sprites, TurnAndScaleAroundTheirOriginInRoomUnits) {
@@ -67,6 +70,24 @@ TEST_F(Sprites, PixelsAreFetchedOnceWhenFirstSeen) {
   EXPECT_EQ(fetches, 1);
   EXPECT_EQ(at(1, 1), red);
   EXPECT_EQ(at(2, 1), green);
+}
+
+TEST_F(Sprites, PixelsDecodedAheadAreFetchedOnceByWhoeverComesFirst) {
+  BackgroundWork work;
+  const SpritePtr early = fetched_later(image_of({"RG"}, {8, 8}));
+  early->decode_ahead(work);
+  while (fetches == 0) std::this_thread::yield();
+  renderer.draw(early, {0, 0});
+  EXPECT_EQ(at(1, 1), red);
+
+  constexpr int races = 50;
+  for (int i = 0; i < races; ++i) {
+    const SpritePtr sprite = fetched_later(image_of({i % 2 == 0 ? "G" : "R"}, {8, 8}));
+    sprite->decode_ahead(work);
+    renderer.draw(sprite, {0, 0});
+    EXPECT_EQ(at(1, 1), i % 2 == 0 ? green : red);
+  }
+  EXPECT_EQ(fetches, 1 + races);
 }
 
 TEST_F(Sprites, WithoutTheirPixelsDrawAndCoverNothing) {
