@@ -24,7 +24,7 @@ GlWindow open_without_display(Size size) {
 }  // namespace
 
 GlWindow::Video::Video() {
-  reuse_freed_memory();  // Ahead of the driver, which starts threads and holds every texture.
+  return_freed_memory();  // Ahead of the driver, which starts threads and holds every texture.
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("There is no display to draw on");
 }
 

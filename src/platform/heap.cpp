@@ -4,12 +4,18 @@
 
 namespace moss {
 
-void reuse_freed_memory() {
+void return_freed_memory() {
 #ifdef __GLIBC__
-  constexpr int megabyte = 1 << 20;
+  constexpr int kilobyte = 1024;
   ::mallopt(M_ARENA_MAX, 1);
-  ::mallopt(M_MMAP_THRESHOLD, 32 * megabyte);
-  ::mallopt(M_TRIM_THRESHOLD, 128 * megabyte);
+  ::mallopt(M_MMAP_THRESHOLD, 128 * kilobyte);
+  ::mallopt(M_TRIM_THRESHOLD, 4096 * kilobyte);
+#endif
+}
+
+void trim_heap() {
+#ifdef __GLIBC__
+  ::malloc_trim(0);
 #endif
 }
 

@@ -6,7 +6,7 @@ namespace moss {
 namespace {
 
 /// With one, a room's large background would hold up everything else in it.
-constexpr std::size_t thread_count = 2;
+constexpr std::size_t thread_count = 3;
 
 }  // namespace
 

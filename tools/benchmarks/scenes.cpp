@@ -86,12 +86,19 @@ void watch_a_video_in_bed(Player& player) {
   player.wait_for_room(rm_house);
 }
 
+void show_dialog(Player& player, std::string_view name) {
+  ins_dlg(player.game(), name);
+  player.step(seconds(1));
+  player.world().destroy_all<Dlg>();
+}
+
+/// Each where the game shows it, beginning in the house.
 void open_the_dialogs(Player& player) {
-  for (const std::string_view name : {"shop", "no_inet", "captha", "exit", "rate_us", "daily_gift_food"}) {
-    ins_dlg(player.game(), name);
-    player.step(seconds(1));
-    player.world().destroy_all<Dlg>();
-  }
+  for (const std::string_view name : {"daily_gift_coins", "daily_gift_food"}) show_dialog(player, name);
+  player.go_to(rm_menu);
+  for (const std::string_view name : {"no_inet", "captha", "exit", "rate_us"}) show_dialog(player, name);
+  ins_dlg(player.game(), "shop", DialogPlace::own_room);
+  player.wait_for_room(rm_dlg);
 }
 
 void paint_the_page(Player& player, Timings& taps) {

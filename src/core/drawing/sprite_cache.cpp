@@ -1,6 +1,7 @@
 #include "core/drawing/sprite_cache.hpp"
 
 #include "core/analytics/debug_log.hpp"
+#include "platform/heap.hpp"
 
 namespace moss {
 namespace {
@@ -112,6 +113,7 @@ void sprite_delete_safe(Game& game, SpritePtr& sprite) {
 
 void FreeRes(Game& game) {
   game.sprites.forget_all();
+  trim_heap();
 }
 
 }  // namespace moss

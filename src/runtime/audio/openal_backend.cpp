@@ -16,7 +16,7 @@ namespace moss {
 namespace {
 
 constexpr double longest_cached_seconds = 3;
-constexpr std::size_t cache_limit_bytes = 4 << 20;
+constexpr std::size_t cache_limit_bytes = 2 << 20;
 
 /// Hides what the system's sound libraries print while they search for a device.
 class MutedErrorOutput {

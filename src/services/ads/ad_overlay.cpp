@@ -29,6 +29,7 @@ void AdOverlay::on_begin_step() {
   depth = (ad ? WinEnd::curtain_depth : default_depth) - 1;
   if (!ad) {
     mask.reset();
+    if (sprite()) game().sprites.forget(sprite());  // An ad is large, and the next is far off.
     return set_sprite(nullptr);
   }
 

@@ -30,6 +30,8 @@ void Reward::on_create() {
   surf = screen_to_sprite(game());
   world().go_to(rm_reward);
   set_sprite(loadSprite(game(), "background/main_menu_1.png", "spr_reward_bg"));
+  // No freeing room change follows a run, so the large backdrop must go with the run itself.
+  game().sprites.forget(sprite());
   move_to(world().camera().centre());
 }
 
