@@ -83,6 +83,24 @@ TEST_F(House, OnlyAShortStillTapOnTheFridgeItselfOpensIt) {
   EXPECT_EQ(pet().x, 3500);
 }
 
+TEST_F(House, AFridgeTapLandsWhereTheLiftingFingerWas) {
+  enter_house();
+  look_at(3100);
+  const Vec2 above_door{fridge_door.x, 30};
+
+  touch_down(fridge_door, 0);
+  touch_down(above_door, 1);
+  touch_up(1);
+  touch_up(0);
+  step();
+  ASSERT_EQ(room(), rm_house);
+
+  touch_down(above_door, 0);
+  touch_down(fridge_door, 1);
+  touch_up(1);
+  wait_for_room(rm_house_fridge);
+}
+
 TEST_F(House, TheTvWakesAfterTheTutorialAndItsWayBackKeepsTheView) {
   enter_house({}, 4);
   look_at(1700);

@@ -90,8 +90,9 @@ void MtCameraControllerMainRoom::on_global_release() {
     drag_speed *= sv_get(game(), "camera_flik_mod") * (1 - timer_start_md / flick_steps);
   }
 
-  const Vec2 point = touch_point(game(), device_mouse_press_ind);
-  if (gl_press_pos && point_distance(*gl_press_pos, point) < tap_radius) tap(point);
+  // The finger that pressed must have stayed put; the tap lands where the lifting finger was.
+  const Vec2 pressing_finger = touch_point(game(), device_mouse_press_ind);
+  if (gl_press_pos && point_distance(*gl_press_pos, pressing_finger) < tap_radius) tap(mt_mouse());
 }
 
 void MtCameraControllerMainRoom::tap(Vec2 point) {
