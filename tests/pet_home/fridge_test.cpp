@@ -1,3 +1,4 @@
+#include "core/effects/fly_items.hpp"
 #include "pet_home/fridge/btn_food_buy.hpp"
 #include "pet_home/fridge/food_buy.hpp"
 #include "pet_home/fridge/fridge_buttons.hpp"
@@ -55,6 +56,14 @@ TEST_F(Fridge, ExactCoinsBuyAtOnceAndTheCounterFollowsTheFlight) {
   step_until([&] { return shown == 7; });
   EXPECT_EQ(step_until([&] { return shown == 0; }), 7 * 3);
   EXPECT_THAT(game().missing_assets, IsEmpty());
+}
+
+TEST_F(Fridge, FoodBoughtWithoutItsCardStillFliesToTheTable) {
+  open(3);
+  tap(price_button("apple"));
+  card("apple").destroy();
+  step_until([&] { return stored("coins") == 0; });
+  EXPECT_EQ(count<FlyItemsController>(), 2) << "the food and the coins";
 }
 
 TEST_F(Fridge, ATapOnTheFoodBuysItAgainWithoutAPause) {

@@ -17,15 +17,21 @@ constexpr Vec2 counter_coin{-70, 0};
 constexpr double steps_between_coins = 3;
 constexpr double longest_payment = 25;
 
-void fly_food_to_table(Game& game, FoodBuy& card) {
-  card.restock();
+/// Where the bought food starts from, and the coins go to: a food without its card on show is bought in the
+/// middle.
+Vec2 card_point(const FoodBuy* card) {
+  return card ? card->icon_point() : screen_centre;
+}
+
+void fly_food_to_table(Game& game, FoodBuy* card, const FoodType& food) {
+  if (card) card->restock();
   const BtnLeftBottomFridge* table = game.world.first<BtnLeftBottomFridge>();
-  const Vec2 from = card.icon_point();
+  const Vec2 from = card_point(card);
   const Vec2 to = table ? table->position() : Vec2{game.view.view_x - 300, game.view.view_y_2 + 300};
   const Vec2 crest = from + (to - from) * Vec2{0.5, -0.2};
   fly_items(game, from, depth_in_front(game),
             {.item_count = 1,
-             .item_sprite = card.sprite(),
+             .item_sprite = food.sprite(game),
              .time_all_drop = 1,
              .fly_time = 15,
              .scale_speed = 5,
@@ -40,7 +46,7 @@ void fly_coins_to_card(Game& game, int price, FoodBuy* card) {
   BtnLeftTopFridge* counter = game.world.first<BtnLeftTopFridge>();
   if (!counter) return;
   const Vec2 from = counter->position() + counter_coin;
-  const Vec2 to = card ? card->icon_point() : screen_centre;
+  const Vec2 to = card_point(card);
   const Vec2 bend = from + (to - from) * Vec2{0.3, 1};
   fly_items(game, from, depth_in_front(game),
             {.item_count = price,
@@ -75,7 +81,7 @@ void BtnFoodBuy::on_action() {
 
   FoodBuy* card = world().find<FoodBuy>(
       [this](const FoodBuy& shown) { return shown.food.name == food.name && !shown.is_leaving(); });
-  if (card) fly_food_to_table(game(), *card);
+  fly_food_to_table(game(), card, food);
   fly_coins_to_card(game(), price, card);
 }
 
