@@ -149,6 +149,21 @@ TEST_F(Dialogs, TheLayoutEditorSavesUnscrolledOffsets) {
   EXPECT_LT(point_distance(get_btn_pos(game(), "row_3"), {0, 800 - 287.5}), 0.02);
 }
 
+TEST_F(Dialogs, TextsStandWhereTheirKeysSay) {
+  launch_bare();
+  const std::pair<std::string_view, Vec2> rows[]{
+      {"0", {0, -135.5}},
+      {"1", {0, -19.5}},
+      {"3", {0, 0.5}},
+      {"nonet_text", {7, 103}},
+      {"capth_task_text", {0, -34}},
+      {"text_daily_coins", {126, -37}},
+      {"pause_text", {0, 36}},
+      {"no_such_key", {0, 0}},
+  };
+  for (const auto& [key, offset] : rows) EXPECT_EQ(get_text_pos(game(), key), offset) << key;
+}
+
 TEST(LayoutSource, ChangesOnlyTheKeysOwnLine) {
   const std::string marker = "\t\t" + std::string(layout_marker) + "\n";
   const std::string one = "\t\tcase \"1\": return [0, -19.5];\n";
