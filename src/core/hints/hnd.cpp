@@ -72,6 +72,7 @@ void Hnd::begin_travel() {
   if (!path) path = drag_path(position(), two_point, *end_point);
   phase_ = Phase::travelling;
   if (!drug_obj) return;
+  carrying_ = true;
   carried_offset_ = drug_obj->position() - path->sample(0).at;
   start_path_ev();
 }
@@ -79,13 +80,13 @@ void Hnd::begin_travel() {
 void Hnd::on_step() {
   if (phase_ != Phase::travelling) return;
 
-  const double length = std::max(path->length(), 1.0);
+  const double length = path->length();
   const double path_speed = 20 + 40 * std::min(length / 1000, 1.0);
-  travelled_ += path_speed * path->sample(travelled_).speed / length;
+  travelled_ += path_speed * path->sample(travelled_).speed / std::max(length, 1.0);
   move_to(path->sample(travelled_).at);
 
   if (drug_obj) {
-    drug_obj->move_to(position() + carried_offset_);
+    if (carrying_) drug_obj->move_to(position() + carried_offset_);
     if (change_drug_depth && travelled_ >= 0.1 && travelled_ <= 0.9) drug_obj->depth = depth + 1;
   }
   if (travelled_ >= 1) end_travel();
@@ -93,6 +94,7 @@ void Hnd::on_step() {
 
 void Hnd::end_travel() {
   path.reset();
+  carrying_ = false;
   enter(Phase::releasing, 1);
   // As if the player had pressed it here and let go.
   if (drug_obj) drug_obj->on_press();
@@ -100,7 +102,8 @@ void Hnd::end_travel() {
 }
 
 void Hnd::cancel() {
-  drug_obj = {};
+  // The load stops following, but is still dropped should the hand go on to its end.
+  carrying_ = false;
   if (!end_point || (!nearly_equal(x, end_point->x) && !nearly_equal(y, end_point->y))) destroy();
 }
 
@@ -109,13 +112,15 @@ void Hnd::on_draw(Renderer& renderer) {
 
   const Rect& camera = world().camera();
   Vec2 at{std::clamp(x, camera.left + 70, camera.right - 70), y};
-  if (phase_ >= Phase::travelling && at.x != x) {
-    const double out = overhang(x, camera, 80);
+  if (at.x != x) {
+    // It tilts toward where it really is only once it has set off.
+    const double out = has_set_off_ ? overhang(x, camera, 80) : 0;
     look.angle = turn_toward(look.angle, out < 0 ? -45 * out : -135 * out);
     at += polar(hint_bob(game()), look.angle + 135);
   } else {
     look.angle = turn_toward(look.angle, 0);
   }
+  has_set_off_ = has_set_off_ || path.has_value();
   self_draw(renderer, at, look);
 }
 

@@ -45,7 +45,9 @@ class Hnd final : public GameObject {
   void end_travel();
 
   Phase phase_ = Phase::pressing;
-  double travelled_ = 0;  ///< The fraction of the path behind it.
+  double travelled_ = 0;      ///< The fraction of the path behind it.
+  bool carrying_ = false;     ///< `drug_obj` follows it.
+  bool has_set_off_ = false;  ///< A frame has been drawn since its travel path was made.
   Vec2 carried_offset_{0, 0};
   Alarm advance_{*this, [this] { advance(); }};
 };
