@@ -136,6 +136,21 @@ TEST_F(AgeWindow, TheListReopensAtTheChosenAgeAndCancelKeepsIt) {
   EXPECT_EQ(take_events("adult"), Texts{"ads_counter age_gate adult true"});
 }
 
+TEST_F(AgeWindow, AWindowThatGoesTakesItsPartsAlongAndLeavesTheButtonsAwake) {
+  launch_to_gate();
+  const Btn& elsewhere = instance_create<Btn>(game(), {100, 500});
+  touch_down(the<AgeInputConfirm>().position());
+  ASSERT_FALSE(elsewhere.mt_enable);
+  the<AgeInputWindow>().destroy();
+  EXPECT_EQ(count<AgeInputConfirm>() + count<AgeInputLink>(), 0);
+  EXPECT_TRUE(elsewhere.mt_enable);
+
+  launch_to_gate();
+  open_list();
+  the<AgeInputWindow>().destroy();
+  EXPECT_EQ(count<AgeInputList>() + count<AgeInputBtn>(), 0);
+}
+
 TEST_F(AgeWindow, ASecondFingerNeitherMovesTheListNorLeavesItHeld) {
   launch_to_gate();
   open_list();

@@ -47,10 +47,18 @@ void AgeInputWindow::on_create() {
   auto& button = instance_create<AgeInputConfirm>(game(), position() + confirm_place, depth - 1);
   button.label = _text_to_sprite(game(), texts.confirm, 30, centred_bold, 300);
   button.on_action = {*this, &AgeInputWindow::confirm};
+  confirm_ = button;
 
   auto& link = instance_create<AgeInputLink>(game(), view().top_left() + link_margin, depth - 1);
   link.link_init(texts.link);
   link.x += link.bbox().width() / 2;
+  link_ = link;
+}
+
+void AgeInputWindow::on_destroy() {
+  list_.destroy();
+  confirm_.destroy();
+  link_.destroy();
 }
 
 void AgeInputWindow::on_press() {
@@ -62,6 +70,7 @@ void AgeInputWindow::open_list() {
   auto& list = instance_create<AgeInputList>(game(), position(), depth - 2);
   list.age_list_set_start_year(age);
   list.on_accept = [this](int chosen) { age = chosen; };
+  list_ = list;
 }
 
 void AgeInputWindow::confirm() {
@@ -89,6 +98,11 @@ void AgeInputWindow::on_draw(Renderer& renderer) {
 
 void AgeInputConfirm::on_create() {
   set_sprite(sprite_asset(game(), "spr_age_button"));
+}
+
+void AgeInputConfirm::on_destroy() {
+  // Or a window that goes during the dip would leave every button deaf.
+  enable_buttons(world(), true);
 }
 
 void AgeInputConfirm::on_press() {

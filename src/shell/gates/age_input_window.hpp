@@ -5,6 +5,10 @@
 
 namespace moss {
 
+class AgeInputConfirm;
+class AgeInputLink;
+class AgeInputList;
+
 /// Fills rm_age_input.
 void build_age_gate(Game& game);
 
@@ -19,11 +23,15 @@ class AgeInputWindow final : public MtObj {
 
  private:
   void on_create() override;
+  void on_destroy() override;
   void on_press() override;
   void on_draw(Renderer& renderer) override;
 
   void open_list();
 
+  Handle<AgeInputConfirm> confirm_;
+  Handle<AgeInputLink> link_;
+  Handle<AgeInputList> list_;
   SpritePtr prompt_;
   SpritePtr selection_;
   double blink_phase_ = 0;
@@ -37,6 +45,7 @@ class AgeInputConfirm final : public MtObj {
 
  private:
   void on_create() override;
+  void on_destroy() override;
   void on_press() override;
   void on_step() override;
   void on_draw(Renderer& renderer) override;
