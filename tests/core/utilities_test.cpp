@@ -20,6 +20,7 @@ TEST(Utilities, TextsSplitAndReadLeniently) {
 TEST(Utilities, NumbersAtTheirEdges) {
   EXPECT_THAT((std::array{wrap(10, 9), wrap(-1, 9), wrap(-10, 9)}), ElementsAre(0, 9, 0));
   EXPECT_THAT((std::array{lecf(2, 6, 1), lecf(2, 6, 3), lecf(2, 6, 9)}), ElementsAre(0, 0.25, 1));
+  EXPECT_THAT((std::array{lecf(6, 2, 9), lecf(6, 2, 1), lecf(6, 2, 4)}), ElementsAre(1, 0, 0));
   EXPECT_TRUE(is_sprite_in_range(90, 10, 100, 200));
   EXPECT_FALSE(is_sprite_in_range(201, 10, 100, 200));
   EXPECT_THAT(array_remVals(array_to_list(std::array{1, 2, 3, 2}), 2, 3), ElementsAre(1));

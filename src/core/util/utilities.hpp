@@ -36,9 +36,12 @@ constexpr std::array<float, 3> norm_rgb_col(Color color) {
   return {color.red() / 255.0F, color.green() / 255.0F, color.blue() / 255.0F};
 }
 
-/// How far the value lies from `low` to `high`, from 0 to 1.
+/// How far the value lies from `low` to `high`: 0 below `low`, 1 above `high`, whichever of the two is
+/// the larger.
 constexpr double lecf(double low, double high, double value) {
-  return std::clamp((value - low) / (high - low), 0.0, 1.0);
+  if (value < low) return 0;
+  if (value > high) return 1;
+  return (value - low) / (high - low);
 }
 
 /// The number from 0 to `max` that equals the value modulo `max + 1`.
