@@ -115,18 +115,39 @@ INSTANTIATE_TEST_SUITE_P(
 
 using Actions = HouseTest;
 
-TEST_F(Actions, AResumePicksUpOnlyAProcessAnimationOfItsOwn) {
-  const std::pair<const char*, const char*> cases[]{{"ball_process_4", "ball_process_4"},
-                                                    {"ball_end", "ball_process_[2-5]"},
-                                                    {"pool_process2", "ball_process_1"},
-                                                    {"ballet", "ball_process_1"}};
-  enter_house({.boredom = 9000}, whole_tutorial, CharStatus::big_ball);
-  for (const auto& [noted, resumed] : cases) {
+TEST_F(Actions, AResumePicksUpOnlyAnAnimationOfItsOwn) {
+  struct Case {
+    CharStatus status;
+    const char *noted, *resumed;
+  };
+  const Case cases[]{
+      {CharStatus::big_ball, "ball_process_4", "ball_process_4"},
+      {CharStatus::big_ball, "ball_end", "ball_end"},
+      {CharStatus::big_ball, "pool_process2", "ball_process_1"},
+      {CharStatus::big_ball, "ballet", "ball_process_1"},
+      {CharStatus::pool, "pool_end", "pool_end"},
+      {CharStatus::skate, "skate_end", "skate_process_[2-5]"},
+      {CharStatus::toilet, "wc_success", "wc_process[12]"},
+  };
+  for (const auto& [status, noted, resumed] : cases) {
+    enter_house({.toilet = 9000, .boredom = 9000}, whole_tutorial, status);
     go_to(rm_bare);
     save_prev_action_anim(game(), noted, std::nullopt);
     go_to(rm_house);
-    EXPECT_THAT(animation(), MatchesRegex(resumed));
+    EXPECT_THAT(animation(), MatchesRegex(resumed)) << noted;
   }
+}
+
+TEST_F(Actions, ABallResumedAtItsEndPlaysItOnAndEnds) {
+  set_stored("coins", 0);
+  enter_house({.boredom = 9000}, whole_tutorial, CharStatus::big_ball);
+  go_to(rm_bare);
+  save_prev_action_anim(game(), "ball_end", std::nullopt);
+  go_to(rm_house);
+  wait_for_action_end();
+  EXPECT_EQ(pet().status, CharStatus::idle);
+  EXPECT_THAT(pet().needs.boredom, AllOf(Ge(1000), Le(2000)));
+  EXPECT_EQ(stored("get_coins_prize").value_or(0), 0);
 }
 
 TEST_F(Actions, ASleepComesBackInItsVariant) {

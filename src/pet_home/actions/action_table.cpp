@@ -39,11 +39,13 @@ constexpr PetAction actions[]{
     {.status = CharStatus::big_ball, .serves = NeedKind::boredom, .name = "action_big_ball",
      .prize = "boredom_prize",
      .place = {1824, 382}, .reward_pos = {1953, 301}, .camera_x_on_resume = 1330,
-     .start_animation = "ball_process_1", .process_animations = on_the_ball, .end_animation = "ball_end"},
+     .start_animation = "ball_process_1", .process_animations = on_the_ball, .end_animation = "ball_end",
+     .resumes_its_end = true},
 
     {.status = CharStatus::pool, .serves = NeedKind::boredom, .name = "action_pool", .prize = "boredom_prize",
      .place = {1478, 382}, .reward_pos = {1685, 179}, .camera_x_on_resume = 978,
-     .start_animation = "pool_process1", .process_animations = in_the_pool, .end_animation = "pool_end"},
+     .start_animation = "pool_process1", .process_animations = in_the_pool, .end_animation = "pool_end",
+     .resumes_its_end = true},
 
     {.status = CharStatus::skate, .serves = NeedKind::boredom, .name = "action_skate", .prize = "boredom_prize",
      .place = {2112, 542}, .reward_pos = {2284, 278}, .camera_x_on_resume = 1620,

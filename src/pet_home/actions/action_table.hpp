@@ -30,6 +30,8 @@ struct PetAction {
   std::string_view end_animation;
   /// A resume picks up the animation that was running.
   bool remembers_animation = true;
+  /// A resume during the end animation plays it on; otherwise the action goes back to a process animation.
+  bool resumes_its_end = false;
 
   bool is_play() const { return serves == NeedKind::boredom; }
 };

@@ -72,8 +72,9 @@ std::string PetActions::next_process_animation() const {
 std::string PetActions::resumed_animation(const std::optional<std::string>& noted) const {
   if (is(CharStatus::sleep)) return next_process_animation();
   if (noted && action_->remembers_animation) {
-    // The end animation would end the action whatever its need.
-    if (*noted == action_->end_animation) return next_process_animation();
+    if (*noted == action_->end_animation) {
+      return action_->resumes_its_end ? *noted : next_process_animation();
+    }
     if (std::ranges::count(action_->process_animations, *noted) > 0) return *noted;
   }
   return std::string(action_->start_animation);
