@@ -21,6 +21,11 @@ int delay_steps(double delay_seconds) {
   return std::clamp(seconds(delay_seconds), 0, longest_delay);
 }
 
+/// A hint that is due at once comes in the next step; a timer of no steps would never ring.
+int hint_steps(double delay_seconds) {
+  return std::max(delay_steps(delay_seconds), 1);
+}
+
 }  // namespace
 
 void PetTutorial::set_up() {
@@ -41,7 +46,7 @@ void PetTutorial::set_up() {
 }
 
 void PetTutorial::hint_after(double delay_seconds) {
-  hint_.set(delay_steps(delay_seconds));
+  hint_.set(hint_steps(delay_seconds));
 }
 
 void PetTutorial::repeat_hint_later() {
