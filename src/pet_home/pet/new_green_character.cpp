@@ -45,7 +45,10 @@ void NewGreenCharacter::on_step() {
   if (is_idle_or_walking(status)) return live_on_the_floor();
   idle.reset();
   if (status != CharStatus::held) return actions.step();
-  if (drag.step()) walk.stop();
+  if (!drag.step()) return;
+  // Landed: it stands where it fell, and its life on the floor goes on in this very step.
+  walk.stop();
+  live_on_the_floor();
 }
 
 void NewGreenCharacter::live_on_the_floor() {
