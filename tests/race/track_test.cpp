@@ -117,7 +117,12 @@ TEST_P(TappingAt, CruisingSpeedSetsOffWhatIsSeenAndOnlyThenJumps) {
   constexpr double far = cruising_x + 4000;
   race_on({object("ballons", far, 155), object("cannon", far + 3000, 100),
            object("luja_craski", far + 6000, 60)});
-  for (Tappable& thing : world().all<Tappable>()) {
+  // Driving runs whole steps, which free what has gone, so the walk must not span them.
+  std::vector<Handle<Tappable>> things;
+  for (Tappable& thing : world().all<Tappable>()) things.emplace_back(thing);
+  for (const Handle<Tappable>& handle : things) {
+    ASSERT_TRUE(handle);
+    Tappable& thing = *handle;
     drive_to(thing.x - 1000);
     take_sounds();
     tap(as_seen(thing.position()));

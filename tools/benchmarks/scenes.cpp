@@ -66,14 +66,18 @@ void start_action(Player& player, Furniture furniture, NeedKind need) {
 
 void tap_every_decor(Player& player) {
   auto& camera = player.the<MtCameraControllerMainRoom>();
-  for (const InteracParent& decor : player.world().all<InteracParent>()) {
-    const double left_edge = camera.within_limits(decor.x - screen_centre.x);
+  // Each tap runs whole steps, which free what has gone, so the walk must not span them.
+  std::vector<Handle<InteracParent>> all_decor;
+  for (InteracParent& decor : player.world().all<InteracParent>()) all_decor.emplace_back(decor);
+  for (const Handle<InteracParent>& decor : all_decor) {
+    if (!decor) continue;
+    const double left_edge = camera.within_limits(decor->x - screen_centre.x);
     player.step_until([&] {
       constexpr double flick_speed = 70;
       camera.set_x(camera.x + std::clamp(left_edge - camera.x, -flick_speed, flick_speed));
       return nearly_equal(player.game().view.view_x, left_edge);
     });
-    player.tap(decor);
+    player.tap(*decor);
     player.step(seconds(0.5));
   }
 }
