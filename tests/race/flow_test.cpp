@@ -94,6 +94,17 @@ TEST_F(RaceFlow, FiveTicketsMakeACoin) {
   }
 }
 
+TEST_F(RaceFlow, TheFinishSavesThePaidCoinsWithTheTicketsSpent) {
+  race_on({object("ticket", cruising_x), object("finish", cruising_x + 1000, 280)});
+  set_stored("coins", 10);
+  set_race_tickets(game(), 12);
+  step_until([&] { return is_open("race_finish"); });
+  quit();
+  launch_bare();
+  EXPECT_EQ(stored("coins"), 10 + 3);
+  EXPECT_EQ(stored("tickets"), 0);
+}
+
 TEST_F(RaceFlow, TheHornSoundsOneAtATimeAndNeverJumps) {
   race_on();
   Klakson& horn = the<Klakson>();

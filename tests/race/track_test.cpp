@@ -110,6 +110,13 @@ TEST_F(Track, ATicketCountsAtOnceAndShowsWhenItHasFlownIn) {
   EXPECT_EQ(count<SpTicket>(), 0);
 }
 
+TEST_F(Track, APickupDoesNotWaitForTheDisk) {
+  race_on({object("ticket", cruising_x)});
+  const std::optional<std::string> saved = storage().read("setting.json");
+  step_until([&] { return stored("tickets") == 1; });
+  EXPECT_EQ(storage().read("setting.json"), saved);
+}
+
 class TappingAt : public RaceTest, public testing::WithParamInterface<Size> {};
 
 TEST_P(TappingAt, CruisingSpeedSetsOffWhatIsSeenAndOnlyThenJumps) {

@@ -2,6 +2,7 @@
 
 #include "core/drawing/numbers.hpp"
 #include "core/effects/fly_items.hpp"
+#include "race/hud/ticket_counter.hpp"
 
 namespace moss {
 
@@ -19,9 +20,9 @@ void FinishPanel::draw_panel(Renderer& renderer, const Face& face) const {
 void RaceDlgTicket::on_create() {
   FinishPanel::on_create();
   icon_ = loadSprite(game(), "sprites/end/ticket.png", "spr_ticket_dlg");
-  cnt = to_int(ud_get(game(), "tickets", 0));
-  ud_add(game(), "coins", std::round(cnt * proportions));
-  ud_set(game(), "tickets", 0);
+  cnt = to_int(race_tickets(game()));
+  set_race_tickets(game(), 0);
+  ud_add(game(), "coins", std::round(cnt * proportions));  // Saves both, so that no ticket pays twice.
   send_.set(30);
 }
 

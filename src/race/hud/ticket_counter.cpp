@@ -3,10 +3,23 @@
 #include "core/drawing/numbers.hpp"
 
 namespace moss {
+namespace {
+
+constexpr std::string_view tickets_key = "tickets";
+
+}  // namespace
+
+double race_tickets(Game& game) {
+  return ud_get(game, tickets_key, 0);
+}
+
+void set_race_tickets(Game& game, double tickets) {
+  game.setting.set_unsaved(tickets_key, tickets);
+}
 
 void TicketCounter::on_create() {
   set_sprite(loadSprite(game(), "sprites/ticket_counter.png", "spr_ticket_counter"));
-  ud_set(game(), "tickets", 0);
+  set_race_tickets(game(), 0);
 }
 
 void TicketCounter::on_draw(Renderer& renderer) {

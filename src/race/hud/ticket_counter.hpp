@@ -6,6 +6,11 @@
 
 namespace moss {
 
+/// The tickets picked up in this race, as the user data keeps them. Nothing but this race's finish reads
+/// them, and it saves them with the coins that they pay, so a pickup need not wait for the disk.
+double race_tickets(Game& game);
+void set_race_tickets(Game& game, double tickets);
+
 /// Shows how many tickets have flown in during this race.
 class TicketCounter final : public GameObject {
  public:

@@ -29,7 +29,7 @@ void SpTicket::get_ticket() {
                                        .path_rand_points = {{{start}, {middle, 30}, {end}}},
                                        .on_arrival = {*counter, &TicketCounter::count_ticket}}));
   }
-  ud_add(game(), "tickets", 1);
+  set_race_tickets(game(), std::max(race_tickets(game()), 0.0) + 1);
   announce("получил тикет", "race_sfx/snd_ticket.ogg");
 }
 
