@@ -103,6 +103,7 @@ TEST_F(RaceFlow, TheFinishSavesThePaidCoinsWithTheTicketsSpent) {
   launch_bare();
   EXPECT_EQ(stored("coins"), 10 + 3);
   EXPECT_EQ(stored("tickets"), 0);
+  EXPECT_EQ(stored("races_count"), 1);
 }
 
 TEST_F(RaceFlow, TheHornSoundsOneAtATimeAndNeverJumps) {

@@ -6,6 +6,12 @@
 #include "race/hud/race_hud.hpp"
 
 namespace moss {
+namespace {
+
+/// Finished races, which the pet has yet to enjoy.
+constexpr std::string_view races_count = "races_count";
+
+}  // namespace
 
 void SpFinish::on_hit() {
   if (is_race_over(world())) return;
@@ -17,7 +23,8 @@ void SpFinish::on_hit() {
 
 void SpFinish::stop_car() {
   world().for_all<RaceCar>(&RaceCar::stop);
-  ud_add(game(), "races_count", 1);
+  // Saved with the coins that the finish dialog pays, since a write to the disk could hold up the frame.
+  game().setting.set_unsaved(races_count, std::max(ud_get(game(), races_count, 0), 0.0) + 1);
   show_result_.set(45);
 }
 
