@@ -45,24 +45,38 @@ std::optional<std::string> Storage::read(std::string_view path) const {
 }
 
 bool Storage::write(std::string_view path, std::string_view bytes) {
-  const auto file = place_of(path);
-  if (!file) {
-    log_once(path, "it is not a file in the storage folder");
-    return false;
-  }
-  if (read_file(*file, bytes.size() + 1) == bytes) return true;
-
-  if (const std::error_code error = replace_file(*file, bytes)) {
-    log_once(path, error.message());
-    return false;
-  }
-  failing_paths_.erase(std::string(path));
-  ++disk_writes_;
-  return true;
+  return settle(write_aside(path, bytes));
 }
 
-void Storage::remove(std::string_view path) {
+void Storage::remove(std::string_view path) const {
   if (const auto file = place_of(path)) ::unlink(file->c_str());
+}
+
+Storage::Written Storage::write_aside(std::string_view path, std::string_view bytes) const {
+  Written written{.path = std::string(path)};
+  const auto file = place_of(path);
+  if (!file) {
+    written.fault = "it is not a file in the storage folder";
+  } else if (read_file(*file, bytes.size() + 1) != bytes) {
+    if (const std::error_code error = replace_file(*file, bytes)) {
+      written.fault = error.message();
+    } else {
+      written.reached_disk = true;
+    }
+  }
+  return written;
+}
+
+bool Storage::settle(const Written& written) {
+  if (written.fault) {
+    log_once(written.path, *written.fault);
+    return false;
+  }
+  if (written.reached_disk) {
+    failing_paths_.erase(written.path);
+    ++disk_writes_;
+  }
+  return true;
 }
 
 void Storage::keep_damaged(std::string_view path) {

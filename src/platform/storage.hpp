@@ -24,7 +24,21 @@ class Storage {
   /// Replaces the file atomically and durably, making its folders; unchanged bytes touch no disk. On failure
   /// the old file stays and the fault is logged once.
   bool write(std::string_view path, std::string_view bytes);
-  void remove(std::string_view path);
+  /// Like the other calls that change nothing of this object, it may also run on another thread.
+  void remove(std::string_view path) const;
+
+  /// What the disk's part of a write has done.
+  struct Written {
+    std::string path;
+    bool reached_disk = false;  ///< False also for bytes that the file held already.
+    std::optional<std::string> fault;
+  };
+  /// The disk's part of `write`, for another thread: it changes nothing of this object, so it may run beside
+  /// the game's own saves, though never beside another write of the same path. Hand what it gives to
+  /// `settle` on the game's thread.
+  Written write_aside(std::string_view path, std::string_view bytes) const;
+  /// The rest of a write: counts it, or logs its fault once. True when the file holds the bytes.
+  bool settle(const Written& written);
 
   /// Moves a file that cannot be used to NAME.damaged, so that starting afresh destroys nothing.
   void keep_damaged(std::string_view path);
