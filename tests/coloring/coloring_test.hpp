@@ -3,6 +3,7 @@
 #include <map>
 
 #include "coloring/files/painting_files.hpp"
+#include "coloring/files/painting_saves.hpp"
 #include "coloring/picture/coloring_picture.hpp"
 #include "coloring/screen/palette.hpp"
 #include "support/game_test.hpp"
@@ -48,6 +49,11 @@ class ColoringTest : public GameTest {
   }
   void take_eraser() { tap(the<ColoringCleanBtn>()); }
   void let_the_bar_settle() { step(seconds(2)); }
+  /// Gives the export the frames in which it is drawn, and waits until the saves are on the disk.
+  void let_the_saves_land() {
+    step(7);
+    painting_saves(game()).wait_for_all(game());
+  }
 
   /// What the screen shows at a point of the room. Takes one step.
   Color seen_at(Vec2 point) {

@@ -61,7 +61,7 @@ class WallFrame : public ColoringTest {
 TEST_F(WallFrame, ShowsOnlyAFinishedPainting) {
   set_stored("house_pic_name_2", "dogs");
   launch_bare();
-  write_export(game(), "dogs", {{1, 1}, {0, 0, 255, 255}});
+  painting_saves(game()).save_export(game(), "dogs", {{1, 1}, {0, 0, 255, 255}});
   const Color painted = Color::rgb(0, 0, 255);
 
   set_stored("dogs_painted_proc", 0.8);
@@ -73,7 +73,7 @@ TEST_F(WallFrame, ShowsOnlyAFinishedPainting) {
   EXPECT_EQ(seen_at(place), painted);
   EXPECT_EQ(seen_at(place + Vec2{100, 0}), colors::white) << "the canvas crops it";
 
-  save_blank(game(), "dogs");
+  painting_saves(game()).save_blank(game(), "dogs");
   hang_frame();
   EXPECT_NE(seen_at(place), painted);
 }

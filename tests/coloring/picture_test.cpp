@@ -1,6 +1,9 @@
 #include "coloring/coloring_test.hpp"
+#include "coloring/frames/frame_keys.hpp"
+#include "coloring/screen/coloring_control.hpp"
 #include "core/effects/confeti.hpp"
 #include "core/hints/hnd.hpp"
+#include "core/rooms/room_change.hpp"
 
 namespace moss {
 namespace {
@@ -60,6 +63,7 @@ TEST_F(Picture, PaintSpreadsFromTheFingerAndIsExportedAtOnce) {
   EXPECT_THAT(seen_at(sky_left), LooksLike(orange));
   EXPECT_THAT(seen_at(sky_right), LooksLike(unpainted));
 
+  let_the_saves_land();
   const Image exported = decode_png(storage().read("./saves/save_dogs.png").value()).value();
   EXPECT_EQ(exported.size, Size(632, 378));
   EXPECT_THAT(color_at(exported, {620, 10}), LooksLike(orange));
@@ -76,6 +80,35 @@ TEST_F(Picture, PaintSpreadsFromTheFingerAndIsExportedAtOnce) {
   EXPECT_EQ(painting().slots_tap_cnt(), 1);
 }
 
+// The export is drawn over the frames after a tap, and the files are written on other threads.
+TEST_F(Picture, WhatIsPaintedJustBeforeLeavingIsWhatTheGalleryAndTheWallShow) {
+  const auto exported_sky = [&] {
+    const Image exported = decode_png(storage().read(export_path("dogs")).value()).value();
+    return color_at(exported, {620, 10});
+  };
+  open();
+  tap(sky_left);
+  room_goto_ext(game(), rm_painting_gallery, TransitionMode::none);
+  step();
+  ASSERT_TRUE(has_export(game(), "dogs"));
+  EXPECT_THAT(exported_sky(), LooksLike(orange));
+
+  go_to(rm_painting);
+  tap(paint_blob(blue));
+  tap(sky_left);
+  swap_coloring(game(), 1);
+  ASSERT_TRUE(has_export(game(), "dogs"));
+  EXPECT_THAT(exported_sky(), LooksLike(blue));
+
+  choose_picture(game(), "dogs");
+  go_to(rm_painting);
+  set_stored("dogs_painted_proc", 1);
+  take_eraser();
+  tap(sky_left);
+  EXPECT_FALSE(is_picture_finished(game(), "dogs"));
+  EXPECT_THAT(storage().load_map("./saves/dogs.map").value(), IsEmpty());
+}
+
 TEST_F(Picture, ANewTapCompletesTheRevealBeforeIt) {
   options.draw = true;
   open();
@@ -89,6 +122,7 @@ TEST_F(Picture, TapsThatChangeNothingSaveNothing) {
   tap_region(0);
   step(seconds(5));
   take_sounds();
+  let_the_saves_land();
   const int writes = storage().disk_writes();
 
   tap_region(0);
@@ -97,6 +131,7 @@ TEST_F(Picture, TapsThatChangeNothingSaveNothing) {
   take_eraser();
   tap_region(1);
   EXPECT_THAT(take_sounds(), ElementsAre("sound/snd_color_select.ogg"));
+  let_the_saves_land();
   EXPECT_EQ(storage().disk_writes(), writes);
 }
 

@@ -67,6 +67,7 @@ TEST_F(PaintingJourney, APaintingHangsInItsFrameThroughARestartUntilItIsErased) 
 
   take_eraser();
   paint_regions();
+  let_the_saves_land();
   EXPECT_FALSE(storage().exists("./saves/save_dogs.png"));
   EXPECT_EQ(storage().load_map("./saves/dogs.map"), ValueMap{});
   EXPECT_EQ(seen_in_gallery(), unpainted);

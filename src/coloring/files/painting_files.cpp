@@ -1,5 +1,6 @@
 #include "coloring/files/painting_files.hpp"
 
+#include "coloring/files/painting_saves.hpp"
 #include "core/analytics/debug_log.hpp"
 
 namespace moss {
@@ -8,17 +9,26 @@ namespace {
 constexpr std::string_view progress_path = "saves/progress.data";
 constexpr std::size_t bytes_per_count = 4;  ///< The lowest first.
 
-std::string colors_path(std::string_view picture) {
-  return "./saves/" + std::string(picture) + ".map";
-}
-
 std::string pixel_counts_path(std::string_view picture) {
   return "./saves/" + std::string(picture) + "pix_cnt";
 }
 
 }  // namespace
 
+std::string colors_path(std::string_view picture) {
+  return "./saves/" + std::string(picture) + ".map";
+}
+
+ValueMap colors_map(const RegionColors& colors) {
+  ValueMap saved;
+  for (int region = 0; region < region_limit; ++region) {
+    saved[std::to_string(region)] = static_cast<double>(colors[region].value);
+  }
+  return saved;
+}
+
 RegionColors read_colors(Game& game, std::string_view picture) {
+  painting_saves(game).wait_for(game, picture);
   const ValueMap saved = game.platform.storage.load_map(colors_path(picture)).value_or(ValueMap{});
   RegionColors colors;
   for (int region = 0; region < region_limit; ++region) {
@@ -30,11 +40,8 @@ RegionColors read_colors(Game& game, std::string_view picture) {
 }
 
 void write_colors(Game& game, std::string_view picture, const RegionColors& colors) {
-  ValueMap saved;
-  for (int region = 0; region < region_limit; ++region) {
-    saved[std::to_string(region)] = static_cast<double>(colors[region].value);
-  }
-  game.platform.storage.save_map(colors_path(picture), saved);
+  painting_saves(game).wait_for(game, picture);
+  game.platform.storage.save_map(colors_path(picture), colors_map(colors));
 }
 
 std::optional<PixelCounts> read_pixel_counts(Game& game, std::string_view picture, const RegionSet& regions) {
@@ -72,17 +79,9 @@ std::string export_path(std::string_view picture) {
   return "./saves/save_" + std::string(picture) + ".png";
 }
 
-bool has_export(const Game& game, std::string_view picture) {
+bool has_export(Game& game, std::string_view picture) {
+  painting_saves(game).wait_for(game, picture);
   return game.platform.storage.exists(export_path(picture));
-}
-
-void write_export(Game& game, std::string_view picture, const Image& image) {
-  game.platform.storage.write(export_path(picture), encode_png(image));
-}
-
-void save_blank(Game& game, std::string_view picture) {
-  game.platform.storage.remove(export_path(picture));
-  game.platform.storage.save_map(colors_path(picture), {});
 }
 
 void record_first_progress(Game& game, std::string_view picture, int painted_regions) {

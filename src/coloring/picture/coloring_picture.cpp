@@ -2,6 +2,7 @@
 
 #include "coloring/coloring_event.hpp"
 #include "coloring/files/painting_files.hpp"
+#include "coloring/files/painting_saves.hpp"
 #include "coloring/frames/frame_keys.hpp"
 #include "core/hints/hnd.hpp"
 #include "core/rooms/room_change.hpp"
@@ -26,6 +27,7 @@ void ColoringPicture::on_create() {
 }
 
 void ColoringPicture::on_destroy() {
+  finish_export();
   show_.silence();
   help_map.destroy();
 }
@@ -112,19 +114,41 @@ void ColoringPicture::erase(int area_to_clear) {
   send_coloring_event(game(), "clean", numb);
   save();
   restart_hint_timer();
-  if (painting_.slots_tap_cnt() == 0) save_blank(game(), numb);
+  if (painting_.slots_tap_cnt() == 0) {
+    renderer_.drop_exports();
+    painting_saves(game()).save_blank(game(), numb);
+  }
 }
 
 void ColoringPicture::save() {
+  // Presses wait for the next drawn frame, as they would for a picture that had to change its pose.
   presave_ind = puppet.frame();
+  saved_in_step_ = game().step_count();
+  painting_saves(game()).save_colors(game(), numb, painting_.colors());
+  renderer_.order_export(painting_.colors());
+  hang_in_free_frame(game(), numb);
+}
+
+// The export always shows the picture at rest.
+void ColoringPicture::draw_export_band() {
+  const double frame = puppet.frame();
   const std::string animation = puppet.animation();
   puppet.play(rest_animation);
-
-  write_colors(game(), numb, painting_.colors());
-  write_export(game(), numb, renderer_.export_image(painting_.colors()));
-  hang_in_free_frame(game(), numb);
-
+  renderer_.draw_export_band();
   puppet.play(animation);
+  puppet.set_frame(frame);
+}
+
+void ColoringPicture::take_export_band() {
+  if (std::optional<Image> image = renderer_.read_export_band())
+    painting_saves(game()).save_export(game(), numb, std::move(*image));
+}
+
+void ColoringPicture::finish_export() {
+  while (renderer_.is_exporting()) {
+    draw_export_band();
+    take_export_band();
+  }
 }
 
 void ColoringPicture::report_start() {
@@ -152,12 +176,15 @@ void ColoringPicture::show_hint() {
 void ColoringPicture::on_step() {
   if (effects_.advance_pulse()) restart_hint_timer();
   effects_.advance_erase_fades();
+  painting_saves(game()).settle_done(game());
 }
 
 void ColoringPicture::on_draw(Renderer& /*renderer*/) {
   if (const auto frame = std::exchange(presave_ind, std::nullopt)) puppet.set_frame(std::round(*frame));
   effects_.grow_reveal();
+  take_export_band();  // Before this frame gives the driver more to draw.
   renderer_.display(effects_);
+  if (renderer_.is_exporting() && game().step_count() != saved_in_step_) draw_export_band();
 }
 
 void ColoringPicture::describe(ValueMap& fields) const {

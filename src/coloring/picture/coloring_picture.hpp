@@ -46,6 +46,7 @@ class ColoringPicture final : public MtObj {
   void on_destroy() override;
   void on_step() override;
   void on_animation_end() override { show_.loop(); }
+  void on_room_end() override { finish_export(); }
   void on_draw(Renderer& renderer) override;
 
   RegionSet tint_region_slots();
@@ -54,6 +55,10 @@ class ColoringPicture final : public MtObj {
   void paint(int region, Vec2 finger);
   void erase(int area_to_clear);
   void save();
+  /// The export is drawn over the frames after a save, a band a frame, each read back in the next.
+  void draw_export_band();
+  void take_export_band();
+  void finish_export();
   void report_start();
   void show_hint();
 
@@ -65,8 +70,9 @@ class ColoringPicture final : public MtObj {
   PixelCounts colors_count{};  ///< Each region's area.
   /// The frame to go back to after a save. Presses wait for that, so that they hit what the screen shows.
   std::optional<double> presave_ind;
-  bool start_coloring = false;  ///< The first paint of this visit has been reported.
-  Handle<Fsnd> cur_sound;       ///< The paint stroke.
+  std::int64_t saved_in_step_ = -1;  ///< Its frame has enough to do.
+  bool start_coloring = false;       ///< The first paint of this visit has been reported.
+  Handle<Fsnd> cur_sound;            ///< The paint stroke.
   Handle<ColoringHelpMap> help_map;
   Alarm auto_play_{*this, [this] { show_.play(); }};
   Alarm hint_timer_{*this, [this] { show_hint(); }};

@@ -10,6 +10,7 @@ namespace {
 
 constexpr Size hit_image_size{1024, 768};
 constexpr Size export_size{632, 378};
+constexpr int export_bands = 6;  ///< Of 63 rows.
 
 }  // namespace
 
@@ -70,16 +71,56 @@ void PictureRenderer::display_still(const PaintEffects& effects) {
   renderer().draw(still_->pixels, covered);
 }
 
-Image PictureRenderer::export_image(const RegionColors& colors) const {
-  ShownColors final_colors;
-  for (int region = 0; region < region_limit; ++region) final_colors.set(region, colors[region], 1);
+void PictureRenderer::order_export(const RegionColors& colors) {
+  export_due_ = colors;
+}
 
-  const Rect area = Rect::around(picture_.position(), export_size);
-  Surface target(export_size);
-  const auto into_target = renderer().use_target(target, area);
-  renderer().clear(colors::white);
-  draw_painted(shd_paint_save, final_colors, Reveal{}, area);
-  return renderer().read(target);
+void PictureRenderer::drop_exports() {
+  exporting_.reset();
+  export_due_.reset();
+}
+
+void PictureRenderer::draw_export_band() {
+  if (exporting_ && exporting_->drawn_unread) read_export_band();
+  if (!exporting_) {
+    if (!export_due_) return;
+    exporting_.emplace();
+    for (int region = 0; region < region_limit; ++region)
+      exporting_->colors.set(region, (*export_due_)[region], 1);
+    exporting_->image.size = export_size;
+    export_due_.reset();
+  }
+  if (!export_target_) export_target_.emplace(export_size);
+
+  const auto into_target = renderer().use_target(*export_target_, export_area());
+  const Rect band = export_band(exporting_->bands);
+  renderer().fill_rect(band, colors::white);
+  draw_painted(shd_paint_save, exporting_->colors, Reveal{}, band);
+  renderer().flush();
+  exporting_->drawn_unread = true;
+}
+
+std::optional<Image> PictureRenderer::read_export_band() {
+  if (!exporting_ || !exporting_->drawn_unread) return std::nullopt;
+  const Rect band = export_band(exporting_->bands).moved(-export_area().top_left());
+  const Image drawn = renderer().read(*export_target_, band);
+  exporting_->image.bytes.insert(exporting_->image.bytes.end(), drawn.bytes.begin(), drawn.bytes.end());
+  exporting_->drawn_unread = false;
+
+  if (++exporting_->bands < export_bands) return std::nullopt;
+  Image image = std::move(exporting_->image);
+  exporting_.reset();
+  return image;
+}
+
+Rect PictureRenderer::export_area() const {
+  return Rect::around(picture_.position(), export_size);
+}
+
+Rect PictureRenderer::export_band(int band) const {
+  const Rect area = export_area();
+  const double height = area.height() / export_bands;
+  return {area.left, area.top + height * band, area.right, area.top + height * (band + 1)};
 }
 
 void PictureRenderer::draw_painted(const Shader& shader, const ShownColors& shown, const Reveal& reveal,

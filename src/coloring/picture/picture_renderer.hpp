@@ -25,8 +25,17 @@ class PictureRenderer {
   void warm_up();
 
   void display(const PaintEffects& effects);
-  /// The painting in its final colours over white.
-  Image export_image(const RegionColors& colors) const;
+
+  /// Has the painting in these colours drawn for its export, after any export that is being drawn. An
+  /// export ordered while another waits takes its place.
+  void order_export(const RegionColors& colors);
+  void drop_exports();
+  bool is_exporting() const { return exporting_ || export_due_; }
+  /// Draws the next band of the export, with the picture in the pose that it has.
+  void draw_export_band();
+  /// Reads the band that was drawn last. Later, when the driver has drawn it, this waits for nothing. Once
+  /// the last band is read, gives the painting in its final colours over white.
+  std::optional<Image> read_export_band();
 
   /// Each region's pixels in the whole hit image, at one pixel a unit.
   PixelCounts count_all_pixels() const;
@@ -46,16 +55,29 @@ class PictureRenderer {
     bool lacks_only_circle_of(const PaintEffects& effects) const;
   };
 
+  /// An export a band of rows at a time, so that no frame has to draw all of it.
+  struct Export {
+    ShownColors colors;
+    Image image;  ///< The bands read so far.
+    int bands = 0;
+    bool drawn_unread = false;
+  };
+
   Renderer& renderer() const;
   void display_still(const PaintEffects& effects);
   void draw_painted(const Shader& shader, const ShownColors& shown, const Reveal& reveal,
                     const Rect& area) const;
   PixelCounts count_pixels(Surface& target, Vec2 top_left) const;
+  Rect export_area() const;
+  Rect export_band(int band) const;
 
   const Instance& picture_;
   SpritePtr paper_;
   Surface patch_{{mix_size, mix_size}};
   std::optional<Still> still_;
+  std::optional<Surface> export_target_;
+  std::optional<Export> exporting_;
+  std::optional<RegionColors> export_due_;
 };
 
 }  // namespace moss
