@@ -117,17 +117,34 @@ Measurement peak_memory() {
   return {peak_resident_megabytes(), fmt::format("{:.0f} at the egg", at_the_egg)};
 }
 
+/// The trend of what is resident, by least squares over a sample after each room change. A single reading at
+/// either end would say little: what is resident swings by some megabytes from room to room and from visit to
+/// visit.
 Measurement memory_growth() {
+  constexpr int room_changes = 200;
+  constexpr int measured_changes = 5 * room_changes;
   Player player;
   hatch(player);
-  const auto memory_after = [&](int room_changes) {
-    change_rooms(player, room_changes);
-    return resident_megabytes();
-  };
-  // The first rounds load what stays for the run: fonts, sounds, shaders and each level's share of them.
-  const double before = memory_after(5 * rooms_in_a_round());
-  const double after = memory_after(200);
-  return {after - before, fmt::format("from {:.1f} to {:.1f}", before, after)};
+  // The first rounds load what stays for the run: fonts, sounds, shaders, each level's share of them, and the
+  // memory that the heap keeps in reserve, which settles within about a hundred changes.
+  change_rooms(player, 15 * rooms_in_a_round());
+
+  double sum_x = 0;
+  double sum_y = 0;
+  double sum_xy = 0;
+  double sum_xx = 0;
+  for (int done = 0; done < measured_changes; ++done) {
+    change_rooms(player, 1, done);
+    const double megabytes = resident_megabytes();
+    sum_x += done;
+    sum_y += megabytes;
+    sum_xy += done * megabytes;
+    sum_xx += static_cast<double>(done) * done;
+  }
+  constexpr double count = measured_changes;
+  const double slope = (count * sum_xy - sum_x * sum_y) / (count * sum_xx - sum_x * sum_x);
+  return {slope * room_changes,
+          fmt::format("the trend over {} changes, about a mean of {:.1f}", measured_changes, sum_y / count)};
 }
 
 }  // namespace

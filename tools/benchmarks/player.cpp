@@ -44,7 +44,17 @@ double Player::frame(const std::function<void()>& one_step) {
   one_step();
   const double milliseconds = watch.elapsed();
   (was_in_transition || session_.is_in_transition() ? room_changes : frames).add(milliseconds);
+  forget_recordings();
   return milliseconds;
+}
+
+void Player::forget_recordings() {
+  HeadlessHost& host = session_.host();
+  host.debug_log().lines.take();
+  host.crash_log().lines.take();
+  host.analytics().events.take();
+  host.app_store().update_requests.take();
+  session_.sounds().take();
 }
 
 double Player::step() {

@@ -53,6 +53,9 @@ class Player {
   [[noreturn]] void give_up(std::string_view reason);
 
  private:
+  /// Lets go of what the stand-in services keep for a test to read, which is no memory of the game's.
+  void forget_recordings();
+
   Session session_;
 };
 

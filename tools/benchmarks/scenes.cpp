@@ -204,8 +204,9 @@ Timings paint_every_page(Player& player) {
   return taps;
 }
 
-void change_rooms(Player& player, int count) {
-  for (int done = 0; done < count; ++done) player.go_to(round_of_rooms[done % rooms_in_a_round()]);
+void change_rooms(Player& player, int count, int first) {
+  for (int done = first; done < first + count; ++done)
+    player.go_to(round_of_rooms[done % rooms_in_a_round()]);
 }
 
 int rooms_in_a_round() {

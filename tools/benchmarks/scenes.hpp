@@ -21,8 +21,8 @@ void race_every_level(Player& player);
 /// Paints each page all over and watches it come alive. Gives the frames that saw a tap.
 Timings paint_every_page(Player& player);
 
-/// Goes through the rooms in turn, for so many room changes.
-void change_rooms(Player& player, int count);
+/// Goes through the rooms in turn, for so many room changes, beginning with the round's room of that number.
+void change_rooms(Player& player, int count, int first = 0);
 /// The room changes that lead back to where change_rooms began.
 int rooms_in_a_round();
 
