@@ -15,6 +15,14 @@ constexpr Rect tap_area(Vec2 position) {
   return Rect::around(position, {670, 374});
 }
 
+/// An export drawn a band of rows at a time, so that no frame has to draw all of it.
+struct BandedExport {
+  ShownColors colors;
+  Image image;  ///< The bands read so far.
+  int bands = 0;
+  bool drawn_unread = false;
+};
+
 /// The ways in which a picture is drawn, always in the pose that it has: for the player, for the finger and
 /// for the export.
 class PictureRenderer {
@@ -55,14 +63,6 @@ class PictureRenderer {
     bool lacks_only_circle_of(const PaintEffects& effects) const;
   };
 
-  /// An export a band of rows at a time, so that no frame has to draw all of it.
-  struct Export {
-    ShownColors colors;
-    Image image;  ///< The bands read so far.
-    int bands = 0;
-    bool drawn_unread = false;
-  };
-
   Renderer& renderer() const;
   void display_still(const PaintEffects& effects);
   void draw_painted(const Shader& shader, const ShownColors& shown, const Reveal& reveal,
@@ -76,7 +76,7 @@ class PictureRenderer {
   Surface patch_{{mix_size, mix_size}};
   std::optional<Still> still_;
   std::optional<Surface> export_target_;
-  std::optional<Export> exporting_;
+  std::optional<BandedExport> exporting_;
   std::optional<RegionColors> export_due_;
 };
 
