@@ -20,7 +20,7 @@ export function findChromium() {
 }
 
 export function chromiumVersion() {
-  return execFileSync(findChromium(), ['--version'], { encoding: 'utf8' }).trim();
+  return execFileSync(findChromium(), ['--version'], { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] }).trim();
 }
 
 /// One page of the browser: a target with a session of its own.
