@@ -1,7 +1,8 @@
 // What every journey in the browser shares: the site on a server of its own, a browser with a fresh profile, tabs
 // the size of a small laptop's screen that take touches, and a list of cases that ends at the first failure.
 
-import { mkdirSync, rmSync } from 'node:fs';
+import { existsSync, mkdirSync, rmSync } from 'node:fs';
+import { join } from 'node:path';
 import { parseArgs } from 'node:util';
 import { Browser } from './browser.mjs';
 import { Game } from './game.mjs';
@@ -16,6 +17,9 @@ export function options() {
     allowPositionals: true,
   });
   if (!values.site) throw new Error('Give the site folder with --site.');
+  if (!existsSync(join(values.site, 'index.html'))) {
+    throw new Error(`${values.site} holds no site: build it with cmake --preset web && cmake --build --preset web`);
+  }
   if (values.shots) {
     rmSync(values.shots, { recursive: true, force: true });
     mkdirSync(values.shots, { recursive: true });
