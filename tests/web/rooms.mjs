@@ -2,7 +2,7 @@
 // and finished its tutorial goes through them.
 
 import { centre } from './game.mjs';
-import { Journey, check, checkEqual } from './play.mjs';
+import { Journey, checkEqual } from './play.mjs';
 import { bringIntoView, closeGift, dialogButton, giveBirthYear } from './steps.mjs';
 
 const journey = new Journey('rooms');
@@ -51,9 +51,12 @@ journey.case('the browser\'s back gesture is the back key too, and the game stay
   await game.page.evaluate('history.back()');
   await game.waitForRoom('rm_menu');
   checkEqual(await game.page.evaluate('location.href'), address, 'the address after going back');
+  // In the menu the back key asks whether to leave the game; the page stays all the same.
   await game.page.evaluate('history.back()');
-  await game.waitFor('the menu to stay', (state) => state.room === 'rm_menu');
-  check(await game.hasHook(), 'The page was left.');
+  await game.the('Dlg', (dialog) => dialog.name === 'exit');
+  checkEqual(await game.page.evaluate('location.href'), address, 'the address after going back in the menu');
+  await press('Escape', 'Escape', 27);
+  await game.waitFor('the question closed', (state) => !game.all('Dlg', state).length);
 });
 
 journey.case('play opens the house', async () => {
