@@ -177,11 +177,7 @@ async function heap(game) {
       await game.rest(2);
     }
   }
-  // The page's files and the game's packaged data live in JavaScript's heap, beside it.
-  const { usedSize } = await game.page.send('Runtime.getHeapUsage');
-  const script = (usedSize / 1048576).toFixed(0);
-  const note = `${atStart.toFixed(0)} MB at the menu; two rounds of nine rooms; ${script} MB of script heap`;
-  return { value: await size(), note };
+  return { value: await size(), note: `${atStart.toFixed(0)} MB at the menu; two rounds of nine rooms` };
 }
 
 async function measure(figure, site) {
