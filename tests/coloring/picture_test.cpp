@@ -264,6 +264,28 @@ TEST_F(PaintingFiles, StrangeEntriesCountForNothing) {
   EXPECT_EQ(read_colors(game(), "dogs")[100], colors::red);
 }
 
+// A game that ends between the two saves of a tap leaves its export a tap behind the colour map.
+TEST_F(PaintingFiles, AnExportThatIsNotOfTheColourMapIsDrawnAgainAtLoad) {
+  const auto exported_sky = [&] {
+    const Image exported = decode_png(storage().read(export_path("dogs")).value()).value();
+    return color_at(exported, {620, 10});
+  };
+  open();
+  tap(sky_left);
+  let_the_saves_land();
+  RegionColors colors = painting().colors();
+  colors[picture().region_at(sky_left).value()] = blue;
+  write_colors(game(), "dogs", colors);
+  go_to(rm_painting);
+  let_the_saves_land();
+  EXPECT_THAT(exported_sky(), LooksLike(blue));
+
+  colors.fill(unpainted);
+  write_colors(game(), "dogs", colors);
+  go_to(rm_painting);
+  EXPECT_FALSE(has_export(game(), "dogs"));
+}
+
 TEST_F(PaintingFiles, AStoredNameThatIsNoPictureOpensTheDefaultOne) {
   open("../setting");
   EXPECT_EQ(picture().numb, "dogs");
