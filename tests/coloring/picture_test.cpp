@@ -284,6 +284,12 @@ TEST_F(PaintingFiles, AnExportThatIsNotOfTheColourMapIsDrawnAgainAtLoad) {
   write_colors(game(), "dogs", colors);
   go_to(rm_painting);
   EXPECT_FALSE(has_export(game(), "dogs"));
+
+  tap(sky_left);
+  let_the_saves_land();
+  storage().write(colors_path("dogs"), "scribble");
+  go_to(rm_painting);
+  EXPECT_TRUE(has_export(game(), "dogs")) << "all that is left of the painting";
 }
 
 TEST_F(PaintingFiles, AStoredNameThatIsNoPictureOpensTheDefaultOne) {

@@ -123,10 +123,11 @@ void ColoringPicture::erase(int area_to_clear) {
 
 // The game may have ended between the two saves of a tap, with the export still a tap behind.
 void ColoringPicture::mend_export() {
-  if (painting_.slots_tap_cnt() == 0) {
-    if (has_export(game(), numb)) painting_saves(game()).save_blank(game(), numb);
-  } else if (!export_shows(game(), numb, painting_.colors())) {
-    renderer_.order_export(painting_.colors());
+  if (painting_.slots_tap_cnt() > 0) {
+    if (!export_shows(game(), numb, painting_.colors())) renderer_.order_export(painting_.colors());
+  } else if (has_export(game(), numb) && game().platform.storage.exists(colors_path(numb))) {
+    // Without its colour map, lost or kept aside as damaged, the export is all that is left of a painting.
+    painting_saves(game()).save_blank(game(), numb);
   }
 }
 
