@@ -61,7 +61,7 @@ const std::vector<Instrument>& instruments() {
   // clang-format off
   static const std::vector<Instrument> all{
       {.name = "marimba", .overtones = {{1, 1, 1}, {2, 0.06, 2}, {4, 0.32, 4}, {9.9, 0.07, 11}}, .ring = 0.75,
-       .tick = 0.2},
+       .tick = 0.12},
       {.name = "xylophone", .overtones = {{1, 1, 1}, {3, 0.4, 2.5}, {6.1, 0.14, 6}, {10.2, 0.04, 12}},
        .attack = 0.002, .ring = 0.45, .tick = 0.3, .treble = highest_frequency},
       {.name = "bell",

@@ -68,6 +68,7 @@ void fill_noise(Clip& clip, Glide& glide, const Line& line, Dice& dice) {
   for (std::size_t i = 0; i < clip.samples.size(); ++i) {
     const double frequency = glide.next(clip.progress(i));
     band.tune(frequency, q);
+    // The band's slope lets some hiss reach far above it, as a rush of air does, but not past five times it.
     hiss_cut.tune(5 * frequency, Filter::flat);
     // A higher band is wider and so holds more of the noise; the root keeps a sweep level.
     clip.samples[i] = hiss_cut(band(dice.roll())) / std::sqrt(frequency);
