@@ -9,7 +9,8 @@ struct DropTarget {
   Furniture furniture;
   std::string_view type_name;
   std::string_view sprite;
-  /// The pet's animations carry matching pieces, which fit only here.
+  /// The pet's animations carry matching pieces, which fit only here. The trampoline stands back so far that
+  /// it stays in sight while it sinks under the pet.
   Vec2 position;
   std::string_view debug_line;
 
@@ -52,7 +53,7 @@ constexpr DropTarget drop_targets[]{
      .question = &Pet::is_can_games, .start = &Pet::start_status_skate,
      .hidden_in = CharStatus::skate},
     {.furniture = Furniture::trampoline, .type_name = "DecorForDndTrampolino", .sprite = "spr_trampoline",
-     .position = {2425, 460}, .debug_line = "TRAMPOLINO",
+     .position = {2425, 360}, .debug_line = "TRAMPOLINO",
      .question = &Pet::is_can_games, .start = &Pet::start_status_trampoline,
      .waits_for_tutorial = true, .hidden_in = CharStatus::trampoline, .sinks = true},
     {.furniture = Furniture::table, .type_name = "DecorForDndKitchenTable", .sprite = "spr_kitchen_table",
@@ -74,7 +75,6 @@ constexpr DropTarget drop_targets[]{
 
 constexpr double glow_alpha = 0.5;
 constexpr double sink_depth = 165;
-constexpr double sink_overhang = 20;
 constexpr double sink_shrink = 0.2;
 
 }  // namespace
@@ -136,9 +136,7 @@ void DecorForDnd::on_draw(Renderer& renderer) {
   Look piece = look;
   piece.alpha -= glow_alpha * closeness;
   if (kind_.sinks) {
-    // A low view would lose sight of it altogether.
-    const double room_below = view().view_y_2 - (y + sprite()->height() / 2);
-    at.y += std::min(sink_depth, room_below + sink_overhang) * closeness;
+    at.y += sink_depth * closeness;
     piece.scale -= sink_shrink * closeness;
   }
   self_draw(renderer, at, piece);
