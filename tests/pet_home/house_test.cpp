@@ -158,6 +158,13 @@ TEST_F(House, FurnitureGlowsOnlyForAHeldPetThatItWouldTake) {
   }
 }
 
+TEST_F(House, EachPieceTakesThePetOverItsOwnPicture) {
+  enter_house();
+  for (const DecorForDnd& piece : world().all<DecorForDnd>()) {
+    EXPECT_EQ(piece.zone(), piece.sprite()->bounds().moved(piece.position())) << piece.type_name();
+  }
+}
+
 TEST_F(House, TheTrampolineSinksWhollyInSightOnEveryScreen) {
   // From the tallest view to the widest.
   for (const Size size : {Size{512, 400}, Size{640, 480}, Size{640, 360}, Size{800, 360}, Size{720, 288}}) {

@@ -28,8 +28,6 @@ struct DropTarget {
 namespace {
 
 constexpr double target_depth = 200;
-/// Even a flat toy's zone reaches up to here, so that a pet held high over it does not fall past it.
-constexpr double least_reach_y = 300;
 
 using Pet = NewGreenCharacter;
 
@@ -90,11 +88,14 @@ std::string DecorForDnd::type_name() const {
 void DecorForDnd::on_create() {
   mt_enable = false;
   set_sprite(sprite_asset(game(), kind_.sprite));
-  mask = Rect::around({0, 0}, {sprite()->width(), std::max(sprite()->height(), 2 * (y - least_reach_y))});
+}
+
+Rect DecorForDnd::zone() const {
+  return Rect::around(position(), bbox().size());
 }
 
 double DecorForDnd::cpd_get() const {
-  return std::clamp(1 - collision_point_distance / (bbox().width() / 2), 0.01, 0.99);
+  return std::clamp(1 - collision_point_distance / (zone().width() / 2), 0.01, 0.99);
 }
 
 bool DecorForDnd::visible_off() const {
@@ -105,7 +106,7 @@ bool DecorForDnd::visible_off() const {
 void DecorForDnd::update_near() {
   clear_near_dnd();
   auto* pet = world().first<NewGreenCharacter>();
-  if (!pet || !pet->md || !pet->bbox().overlaps(bbox()) || !would_take(*pet)) return;
+  if (!pet || !pet->md || !pet->bbox().overlaps(zone()) || !would_take(*pet)) return;
   collision_id_char = pet;
   collision_point_distance = std::abs(x - pet->x);
 }
