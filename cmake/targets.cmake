@@ -1,7 +1,16 @@
-# Sets `result` to the C++ sources below `folder`, without a program's main.cpp.
+# What only the browser version builds lies in folders named browser/.
+if(NOT EMSCRIPTEN)
+  list(APPEND moss_sources_left_out "/browser/")
+endif()
+
+# Sets `result` to the C++ sources below `folder`, without a program's main.cpp, and without what the build
+# leaves out: moss_sources_left_out is a list of patterns.
 function(moss_sources result folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  foreach(pattern IN LISTS moss_sources_left_out)
+    list(FILTER sources EXCLUDE REGEX "${pattern}")
+  endforeach()
   set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
@@ -14,7 +23,9 @@ function(moss_precompile target)
     target_precompile_headers(${target} PRIVATE <algorithm> <cmath> <filesystem> <functional> <map> <memory> <optional>
                               <set> <span> <string> <unordered_map> <variant> <vector> <glm/vec2.hpp> ${ARGN})
     # With these precompiled, GCC 12 warns of impossible copies inside std::string.
-    target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
+      target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow)
+    endif()
   endif()
 endfunction()
 

@@ -19,8 +19,9 @@ class Dlg;
 /// One run of the game, and the owner of all its state.
 class Game : public Engine {
  public:
-  Game(const Platform& host, Audio::Output sound_output)
-      : Engine(host, sound_output), setting(host.storage), sprites(*this) {}
+  Game(const Platform& host, Audio::Output sound_output,
+       BackgroundWork::Workers workers = BackgroundWork::Workers::threads)
+      : Engine(host, sound_output, workers), setting(host.storage), sprites(*this) {}
   ~Game() { world.clear(); }
 
   Globals globals;

@@ -21,6 +21,8 @@ class Device {
   /// Two lower-case letters.
   virtual std::string language() const = 0;
   virtual bool is_online() const = 0;
+  /// False while the system holds sounds back: a browser does until the player's first touch or key.
+  virtual bool lets_sound_play() const = 0;
 
   virtual void keep_awake() = 0;
   virtual void open_url(std::string_view address) = 0;

@@ -24,22 +24,39 @@ class Errand {
   std::once_flag done_;
 };
 
-/// Runs errands on threads of its own, the oldest first, so that they are done by the time they are needed.
-/// The game cannot tell whether they were: it only waits less.
+/// Runs errands, the oldest first, so that they are done by the time they are needed. The game cannot tell
+/// whether they were: it only waits less.
 class BackgroundWork {
  public:
+  enum class Workers {
+    threads,  ///< Threads of its own.
+    host,     ///< None: whoever hosts the game runs the errands in its spare time, by `run_one`.
+  };
+
+  explicit BackgroundWork(Workers workers = Workers::threads) : workers_(workers) {}
+  BackgroundWork(const BackgroundWork&) = delete;
+  BackgroundWork& operator=(const BackgroundWork&) = delete;
+  ~BackgroundWork();
+
   /// An errand that its owner has dropped is skipped.
   void add(std::weak_ptr<Errand> errand);
 
- private:
-  void work(const std::stop_token& stop);
-  /// Null once it is time to stop.
-  std::shared_ptr<Errand> wait_for_errand(const std::stop_token& stop);
+  /// Does the oldest errand that is still wanted, on this thread. False when there was none.
+  bool run_one();
 
+ private:
+  void work();
+  /// Null once it is time to stop.
+  std::shared_ptr<Errand> wait_for_errand();
+  /// Under the lock. Null when there is none.
+  std::shared_ptr<Errand> take_errand();
+
+  Workers workers_;
   std::mutex mutex_;
-  std::condition_variable_any added_;
+  std::condition_variable added_;
   std::deque<std::weak_ptr<Errand>> errands_;
-  std::vector<std::jthread> threads_;  ///< Started by the first errand, and joined before the rest goes.
+  bool stopping_ = false;
+  std::vector<std::thread> threads_;  ///< Started by the first errand, and joined before the rest goes.
 };
 
 }  // namespace moss

@@ -2,12 +2,13 @@
 
 namespace moss {
 
-Engine::Engine(const Platform& host, Audio::Output sound_output)
+Engine::Engine(const Platform& host, Audio::Output sound_output, BackgroundWork::Workers workers)
     : platform(host),
       random(host.random_seed),
+      background(workers),
       text(host.package),
       renderer(text),
-      audio(host.package, sound_output),
+      audio(host.package, sound_output, [&device = host.device] { return device.lets_sound_play(); }),
       world(*this),
       screen(host.device, world) {}
 

@@ -16,7 +16,9 @@ namespace moss {
 /// The runtime: its parts, and the order of a step. Needs a current OpenGL context for as long as it lives.
 class Engine {
  public:
-  Engine(const Platform& host, Audio::Output sound_output);
+  /// `workers` are the background's.
+  Engine(const Platform& host, Audio::Output sound_output,
+         BackgroundWork::Workers workers = BackgroundWork::Workers::threads);
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/make_game.hpp"
+#include "app/protocol/commands.hpp"
 #include "core/rooms/swap_room.hpp"
 
 namespace moss {
@@ -35,17 +36,11 @@ bool Session::is_in_transition() const {
 }
 
 std::optional<Value> Session::stored(std::string_view key) const {
-  const ValueMap& map = game_->setting.map();
-  const auto entry = map.find(key);
-  return entry == map.end() ? std::nullopt : std::optional(entry->second);
+  return protocol::stored(*game_, key);
 }
 
 void Session::store(std::string_view key, const std::optional<Value>& value) {
-  if (value) {
-    game_->setting.set(key, *value);
-  } else {
-    game_->setting.erase(key);
-  }
+  protocol::store(*game_, key, value);
 }
 
 }  // namespace moss

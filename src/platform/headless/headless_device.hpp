@@ -17,6 +17,7 @@ struct HeadlessDevice final : Device {
   double display_scale() const override { return scale; }
   std::string language() const override { return language_code; }
   bool is_online() const override { return online; }
+  bool lets_sound_play() const override { return true; }
 
   void keep_awake() override { kept_awake = true; }
   void open_url(std::string_view address) override { opened_urls.add(std::string(address)); }

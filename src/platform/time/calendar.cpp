@@ -28,7 +28,8 @@ std::tm to_tm(const DateTime& date) {
 
 DateTime to_utc(Timestamp moment) {
   std::tm fields{};
-  return ::gmtime_r(&moment, &fields) ? to_date_time(fields) : DateTime{};
+  const auto seconds = static_cast<std::time_t>(moment);  // Of 32 bits in the browser.
+  return ::gmtime_r(&seconds, &fields) ? to_date_time(fields) : DateTime{};
 }
 
 Timestamp from_utc(const DateTime& date) {

@@ -16,7 +16,8 @@ double SystemClock::running_ms() const {
 
 DateTime SystemClock::to_local(Timestamp moment) const {
   std::tm fields{};
-  return ::localtime_r(&moment, &fields) ? to_date_time(fields) : DateTime{};
+  const auto seconds = static_cast<std::time_t>(moment);  // Of 32 bits in the browser.
+  return ::localtime_r(&seconds, &fields) ? to_date_time(fields) : DateTime{};
 }
 
 Timestamp SystemClock::from_local(const DateTime& local) const {

@@ -11,18 +11,19 @@
 namespace moss {
 namespace {
 
-GlWindow open_on_display(Size size, bool fullscreen) {
+/// The window's flags.
+std::uint32_t choose_display(bool fullscreen) {
   // Left to itself, SDL draws out of sight when it finds no display, and the game would seem to hang. Wayland
   // is tried only where it can work, as it complains aloud. SDL_VIDEODRIVER still overrides the list.
   SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm");
   const std::uint32_t mode = fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
-  return {size, mode | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI};
+  return mode | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
 }
 
 }  // namespace
 
 WindowDevice::WindowDevice(Size size, bool fullscreen, Input& input)
-    : window_(open_on_display(size, fullscreen)), translator_(input) {
+    : screen_(size, choose_display(fullscreen), input) {
   // The click that brings the window forward counts too.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_GL_SetSwapInterval(1);
@@ -30,16 +31,11 @@ WindowDevice::WindowDevice(Size size, bool fullscreen, Input& input)
 }
 
 void WindowDevice::poll() {
-  SDL_PumpEvents();
-  measure();
-  for (SDL_Event event; SDL_PollEvent(&event);) {
-    if (event.type == SDL_QUIT) quit();
-    translator_.handle(event, pixels_, display_scale_);
-  }
+  if (!screen_.poll()) quit();
 }
 
 void WindowDevice::present() {
-  SDL_GL_SwapWindow(window_.handle());
+  screen_.present();
 }
 
 std::string WindowDevice::language() const {
@@ -58,16 +54,6 @@ void WindowDevice::keep_awake() {
 
 void WindowDevice::open_url(std::string_view address) {
   SDL_OpenURL(std::string(address).c_str());
-}
-
-void WindowDevice::measure() {
-  Size pixels{0, 0};
-  Size points{0, 0};
-  SDL_GL_GetDrawableSize(window_.handle(), &pixels.x, &pixels.y);
-  SDL_GetWindowSize(window_.handle(), &points.x, &points.y);
-  if (pixels.x < 1 || pixels.y < 1 || points.x < 1) return;  // A minimised window keeps its last size.
-  pixels_ = pixels;
-  display_scale_ = static_cast<double>(pixels.x) / points.x;
 }
 
 }  // namespace moss

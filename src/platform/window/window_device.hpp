@@ -1,10 +1,9 @@
 #pragma once
 
 #include "platform/device.hpp"
-#include "platform/gl_context.hpp"
 #include "platform/input.hpp"
-#include "platform/window/input_translator.hpp"
 #include "platform/window/message_box.hpp"
+#include "platform/window/sdl_screen.hpp"
 
 namespace moss {
 
@@ -19,10 +18,11 @@ class WindowDevice final : public Device {
   void present();
   bool has_quit() const { return has_quit_; }
 
-  Size window_size() const override { return pixels_; }
-  double display_scale() const override { return display_scale_; }
+  Size window_size() const override { return screen_.pixels(); }
+  double display_scale() const override { return screen_.display_scale(); }
   std::string language() const override;
   bool is_online() const override;
+  bool lets_sound_play() const override { return true; }
 
   void keep_awake() override;
   void open_url(std::string_view address) override;
@@ -30,13 +30,8 @@ class WindowDevice final : public Device {
   void quit() override { has_quit_ = true; }
 
  private:
-  void measure();
-
-  GlWindow window_;
-  InputTranslator translator_;
+  SdlScreen screen_;
   MessageBox message_box_;
-  Size pixels_{1, 1};
-  double display_scale_ = 1;
   bool has_quit_ = false;
 };
 

@@ -98,10 +98,14 @@ double Emitter::pitch() const {
   return origin_->pitch;
 }
 
-Audio::Audio(const Package& package, Output output) : Audio(package, make_backend(output)) {}
+Audio::Audio(const Package& package, Output output, std::function<bool()> lets_sound_play)
+    : Audio(package, make_backend(output), std::move(lets_sound_play)) {}
 
-Audio::Audio(const Package& package, std::unique_ptr<AudioBackend> backend)
-    : package_(package), backend_(std::move(backend)) {}
+Audio::Audio(const Package& package, std::unique_ptr<AudioBackend> backend,
+             std::function<bool()> lets_sound_play)
+    : package_(package), backend_(std::move(backend)), lets_sound_play_(std::move(lets_sound_play)) {
+  if (lets_sound_play_ && lets_sound_play_()) lets_sound_play_ = nullptr;
+}
 
 Audio::~Audio() = default;
 
@@ -142,6 +146,10 @@ void Audio::set_listener(Vec2 position) {
 }
 
 void Audio::update() {
+  if (lets_sound_play_ && lets_sound_play_()) {
+    lets_sound_play_ = nullptr;
+    for (const auto& playback : playbacks_) playback->hear(*backend_);
+  }
   for (const auto& playback : playbacks_) playback->step(listener_);
   std::erase_if(playbacks_, [](const auto& playback) { return playback->is_spent(); });
 }
@@ -150,8 +158,9 @@ Voice Audio::start(std::string_view path, const PlayOptions& options,
                    std::shared_ptr<const SoundOrigin> origin) {
   const SoundFile* file = find_file(path);
   if (!file || !make_room_for(options.priority)) return {};
+  auto channel = lets_sound_play_ ? nullptr : backend_->open(*file, options.loop, 0);
   Voice voice(playbacks_.emplace_back(
-      std::make_shared<Playback>(*file, options, std::move(origin), backend_->open(*file, options.loop))));
+      std::make_shared<Playback>(*file, options, std::move(origin), std::move(channel))));
   if (on_play) on_play(path);
   return voice;
 }

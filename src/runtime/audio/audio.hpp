@@ -83,8 +83,11 @@ class Audio {
     silent,  ///< Nothing is decoded, but sounds advance by one step at each update and end on time.
   };
 
-  Audio(const Package& package, Output output);
-  Audio(const Package& package, std::unique_ptr<AudioBackend> backend);
+  /// Until `lets_sound_play` says yes, sounds play as on the silent output; those that play then become
+  /// audible from where they have got to. Without it they are heard at once.
+  Audio(const Package& package, Output output, std::function<bool()> lets_sound_play = {});
+  Audio(const Package& package, std::unique_ptr<AudioBackend> backend,
+        std::function<bool()> lets_sound_play = {});
   ~Audio();
 
   /// A file that is missing or unreadable gives an empty voice.
@@ -118,6 +121,7 @@ class Audio {
 
   const Package& package_;
   std::unique_ptr<AudioBackend> backend_;
+  std::function<bool()> lets_sound_play_;                              ///< Empty once it has said yes.
   std::unordered_map<std::string, std::unique_ptr<SoundFile>> files_;  ///< Null for a file that cannot play.
   std::vector<std::shared_ptr<Playback>> playbacks_;                   ///< Oldest first.
   Vec2 listener_{};

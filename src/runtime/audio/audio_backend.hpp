@@ -38,13 +38,13 @@ class AudioBackend {
  public:
   virtual ~AudioBackend() = default;
 
-  /// Null when the sound will not be heard.
-  virtual std::unique_ptr<Channel> open(const SoundFile& file, bool loop) = 0;
+  /// Null when the sound will not be heard. It starts `start_seconds` into the file.
+  virtual std::unique_ptr<Channel> open(const SoundFile& file, bool loop, double start_seconds) = 0;
 };
 
 class SilentBackend final : public AudioBackend {
  public:
-  std::unique_ptr<Channel> open(const SoundFile&, bool) override { return nullptr; }
+  std::unique_ptr<Channel> open(const SoundFile&, bool, double) override { return nullptr; }
 };
 
 }  // namespace moss

@@ -1,5 +1,6 @@
 #include "runtime/audio/ogg_reader.hpp"
 
+#include <algorithm>
 #include <bit>
 #include <utility>
 
@@ -32,6 +33,11 @@ int OggReader::rate() const {
 
 std::size_t OggReader::frames() const {
   return static_cast<std::size_t>(ov_pcm_total(file_.get(), -1));
+}
+
+void OggReader::seek(double seconds) {
+  const auto frame = static_cast<ogg_int64_t>(seconds * rate());
+  ov_pcm_seek(file_.get(), std::clamp<ogg_int64_t>(frame, 0, static_cast<ogg_int64_t>(frames())));
 }
 
 std::vector<std::int16_t> OggReader::read(std::size_t frame_count, bool loop) {

@@ -21,6 +21,8 @@ class OggReader {
   std::size_t frames() const;
   double seconds() const { return static_cast<double>(frames()) / rate(); }
 
+  /// Goes on from that many seconds into the file.
+  void seek(double seconds);
   /// The next frames; fewer at the end of the file, unless `loop` carries on from its start.
   std::vector<std::int16_t> read(std::size_t frame_count, bool loop = false);
 

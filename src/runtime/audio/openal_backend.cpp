@@ -4,8 +4,12 @@
 #include <cstdio>
 #include <utility>
 
+#ifdef __EMSCRIPTEN__
+#include <AL/alc.h>  // The browser's OpenAL, over Web Audio, has no extensions.
+#else
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
+#endif
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -44,15 +48,22 @@ std::unique_ptr<OpenAlBackend> OpenAlBackend::open_device() {
 }
 
 std::unique_ptr<OpenAlBackend> OpenAlBackend::open_loopback() {
+#ifdef __EMSCRIPTEN__
+  return nullptr;
+#else
   const MutedErrorOutput muted;
   return adopt(alcLoopbackOpenDeviceSOFT(nullptr), {ALC_FREQUENCY, loopback_rate, ALC_FORMAT_CHANNELS_SOFT,
                                                     ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT});
+#endif
 }
 
 std::unique_ptr<OpenAlBackend> OpenAlBackend::adopt(ALCdevice* device, std::vector<int> attributes) {
   if (!device) return nullptr;
+#ifndef __EMSCRIPTEN__
   // Headphone simulation would only colour the sounds of a flat game.
-  attributes.insert(attributes.end(), {ALC_HRTF_SOFT, ALC_FALSE, 0});
+  attributes.insert(attributes.end(), {ALC_HRTF_SOFT, ALC_FALSE});
+#endif
+  attributes.push_back(0);
   ALCcontext* context = alcCreateContext(device, attributes.data());
   if (!context) {
     alcCloseDevice(device);
@@ -69,18 +80,22 @@ OpenAlBackend::~OpenAlBackend() {
   alcCloseDevice(device_);
 }
 
-std::unique_ptr<Channel> OpenAlBackend::open(const SoundFile& file, bool loop) {
+std::unique_ptr<Channel> OpenAlBackend::open(const SoundFile& file, bool loop, double start_seconds) {
   if (file.seconds > longest_cached_seconds) {
     auto reader = OggReader::open(file.location);
-    return reader ? make_stream_channel(std::move(reader), loop) : nullptr;
+    if (!reader) return nullptr;
+    if (start_seconds > 0) reader->seek(start_seconds);
+    return make_stream_channel(std::move(reader), loop);
   }
   auto samples = decoded(file);
-  return samples ? make_buffer_channel(std::move(samples), loop) : nullptr;
+  return samples ? make_buffer_channel(std::move(samples), loop, start_seconds) : nullptr;
 }
 
 std::vector<float> OpenAlBackend::render(int frame_count) {
   std::vector<float> samples(2 * frame_count);
+#ifndef __EMSCRIPTEN__
   alcRenderSamplesSOFT(device_, samples.data(), frame_count);
+#endif
   return samples;
 }
 

@@ -24,7 +24,7 @@ class OpenAlBackend final : public AudioBackend {
   static std::unique_ptr<OpenAlBackend> open_loopback();
   ~OpenAlBackend() override;
 
-  std::unique_ptr<Channel> open(const SoundFile& file, bool loop) override;
+  std::unique_ptr<Channel> open(const SoundFile& file, bool loop, double start_seconds) override;
   /// The loopback device's next frames, left and right interleaved.
   std::vector<float> render(int frame_count);
 

@@ -51,9 +51,11 @@ class Source {
 
 class BufferChannel final : public Channel {
  public:
-  BufferChannel(std::shared_ptr<const SampleBuffer> samples, bool loop) : samples_(std::move(samples)) {
+  BufferChannel(std::shared_ptr<const SampleBuffer> samples, bool loop, double start_seconds)
+      : samples_(std::move(samples)) {
     alSourcei(source_.id(), AL_BUFFER, static_cast<ALint>(samples_->id()));
     alSourcei(source_.id(), AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+    if (start_seconds > 0) alSourcef(source_.id(), AL_SEC_OFFSET, static_cast<float>(start_seconds));
   }
 
   void play(const ChannelMix& mix) override { source_.play(mix); }
@@ -121,8 +123,9 @@ SampleBuffer::~SampleBuffer() {
   alDeleteBuffers(1, &id_);
 }
 
-std::unique_ptr<Channel> make_buffer_channel(std::shared_ptr<const SampleBuffer> samples, bool loop) {
-  return std::make_unique<BufferChannel>(std::move(samples), loop);
+std::unique_ptr<Channel> make_buffer_channel(std::shared_ptr<const SampleBuffer> samples, bool loop,
+                                             double start_seconds) {
+  return std::make_unique<BufferChannel>(std::move(samples), loop, start_seconds);
 }
 
 std::unique_ptr<Channel> make_stream_channel(std::unique_ptr<OggReader> reader, bool loop) {

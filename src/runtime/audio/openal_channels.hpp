@@ -24,8 +24,9 @@ class SampleBuffer {
   std::size_t bytes_ = 0;
 };
 
-/// Plays a sound that is wholly in memory.
-std::unique_ptr<Channel> make_buffer_channel(std::shared_ptr<const SampleBuffer> samples, bool loop);
+/// Plays a sound that is wholly in memory, from `start_seconds` into it.
+std::unique_ptr<Channel> make_buffer_channel(std::shared_ptr<const SampleBuffer> samples, bool loop,
+                                             double start_seconds);
 /// Plays a sound while decoding it a little ahead.
 std::unique_ptr<Channel> make_stream_channel(std::unique_ptr<OggReader> reader, bool loop);
 

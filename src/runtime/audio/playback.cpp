@@ -26,6 +26,10 @@ void Playback::step(Vec2 listener) {
   if (!ended_) advance(step_seconds * now.pitch);
 }
 
+void Playback::hear(AudioBackend& backend) {
+  if (!ended_ && !channel_) channel_ = backend.open(file_, options.loop, position_);
+}
+
 void Playback::hold() {
   held_ = true;
   if (channel_) channel_->hold();

@@ -22,6 +22,8 @@ class Playback {
            std::unique_ptr<Channel> channel);
 
   void step(Vec2 listener);
+  /// Gives a sound that was not heard its channel, which starts where the sound has got to.
+  void hear(AudioBackend& backend);
   void hold();
   void release() { held_ = false; }
   void stop();

@@ -145,10 +145,39 @@ class HeardAudio : public Sounds {
     return steps;
   }
 
+  explicit HeardAudio(bool held = false) : held_back(held) {}
+
+  bool held_back;  ///< As a browser holds sounds back until the first touch.
   std::unique_ptr<OpenAlBackend> loopback = OpenAlBackend::open_loopback();
   OpenAlBackend* speaker = loopback.get();
-  Audio audio{package, std::move(loopback)};
+  Audio audio{package, std::move(loopback), [this] { return !held_back; }};
 };
+
+class HeldBackAudio : public HeardAudio {
+ protected:
+  HeldBackAudio() : HeardAudio(true) {}
+
+  /// Plays the file unheard for ten steps, along with a blip that ends meanwhile, and then lets sounds be
+  /// heard. Gives the steps for which the file is then heard.
+  int steps_heard_after_holding(const char* path) {
+    const Voice ended = audio.play("blip.ogg");
+    const Voice voice = audio.play(path);
+    EXPECT_EQ(synth::peak(listen(10)), 0);
+    EXPECT_FALSE(ended.is_playing());
+    EXPECT_NEAR(voice.position(), 10.0 / 30, 1e-6);
+
+    held_back = false;
+    return steps_until_silent();
+  }
+};
+
+TEST_F(HeldBackAudio, AStreamedSoundIsHeardFromWhereItHasGot) {
+  EXPECT_NEAR(steps_heard_after_holding("long.ogg"), 120 - 10, 2);
+}
+
+TEST_F(HeldBackAudio, ASoundFromMemoryIsHeardFromWhereItHasGot) {
+  EXPECT_NEAR(steps_heard_after_holding("second.ogg"), 30 - 10, 2);
+}
 
 TEST_F(HeardAudio, SoundsLastAsLongAsTheirFiles) {
   audio.play("second.ogg");

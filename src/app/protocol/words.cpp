@@ -1,4 +1,4 @@
-#include "playtest/words.hpp"
+#include "app/protocol/words.hpp"
 
 #include <fmt/format.h>
 

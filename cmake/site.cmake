@@ -1,0 +1,45 @@
+# The site: build/web/site/, a folder of static files with index.html at its top, which is all that a browser
+# needs to play.
+
+set(site ${PROJECT_BINARY_DIR}/site)
+set(page_sources ${PROJECT_SOURCE_DIR}/src/platform/browser)
+
+add_executable(pocketmoss app/browser/main.cpp)
+target_link_libraries(pocketmoss PRIVATE moss_app)
+set_target_properties(pocketmoss PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${site} SUFFIX .js
+                      LINK_DEPENDS ${page_sources}/pre.js)
+target_link_options(pocketmoss PRIVATE
+  # Memory grows as rooms load; it starts at what the logo and the menus need.
+  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
+  -sENVIRONMENT=web
+  # The renderer hands its batches over from memory, which WebGL wants in a buffer: Emscripten copies them there.
+  -sFULL_ES3=1
+  # The page fetches the code and the data itself, for its progress bar, and hands them over.
+  -sFORCE_FILESYSTEM=1 -lidbfs.js --pre-js ${page_sources}/pre.js
+  "-sEXPORTED_RUNTIME_METHODS=[FS,FS_createPath,FS_createDataFile,FS_createPreloadedFile,addRunDependency,removeRunDependency,allocateUTF8,UTF8ToString]")
+
+# The packaged files, packed as Emscripten's preloaded package beside the code.
+find_program(POCKETMOSS_FILE_PACKAGER file_packager PATHS ${EMSCRIPTEN_ROOT_PATH}/tools /usr/share/emscripten/tools
+             NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+file(GLOB_RECURSE baked_files CONFIGURE_DEPENDS ${POCKETMOSS_BAKED_DATA}/*)
+add_custom_command(
+  OUTPUT ${site}/pocketmoss.data ${site}/pocketmoss.data.js
+  COMMAND ${POCKETMOSS_FILE_PACKAGER} ${site}/pocketmoss.data --preload ${POCKETMOSS_BAKED_DATA}@/data
+          --js-output=${site}/pocketmoss.data.js --no-node
+  DEPENDS ${baked_files}
+  WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
+  COMMENT "Packing the baked data" VERBATIM)
+
+# The page itself, and the game's icon for its tab.
+set(page_files)
+foreach(name index.html page.js page.css)
+  add_custom_command(OUTPUT ${site}/${name} COMMAND ${CMAKE_COMMAND} -E copy ${page_sources}/site/${name} ${site}/${name}
+                     DEPENDS ${page_sources}/site/${name} VERBATIM)
+  list(APPEND page_files ${site}/${name})
+endforeach()
+add_custom_command(OUTPUT ${site}/icon.png
+                   COMMAND ${CMAKE_COMMAND} -E copy ${POCKETMOSS_BAKED_DATA}/icon.png ${site}/icon.png
+                   DEPENDS ${POCKETMOSS_BAKED_DATA}/icon.png VERBATIM)
+
+add_custom_target(site ALL DEPENDS ${site}/pocketmoss.data ${page_files} ${site}/icon.png)
+add_dependencies(pocketmoss site)

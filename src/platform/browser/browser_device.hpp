@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/device.hpp"
+#include "platform/input.hpp"
+#include "platform/window/sdl_screen.hpp"
+
+namespace moss {
+
+/// The phone, tablet or computer whose browser shows the page, with the page's canvas for a screen.
+class BrowserDevice final : public Device {
+ public:
+  explicit BrowserDevice(Input& input);
+
+  /// Passes on what the player has done since the last call.
+  void poll();
+  bool has_quit() const { return has_quit_; }
+
+  Size window_size() const override { return screen_.pixels(); }
+  double display_scale() const override { return screen_.display_scale(); }
+  std::string language() const override;
+  bool is_online() const override;
+  bool lets_sound_play() const override;
+
+  void keep_awake() override;
+  void open_url(std::string_view address) override;
+  void show_message(std::string_view text) override;
+  void quit() override { has_quit_ = true; }
+
+ private:
+  Input& input_;
+  SdlScreen screen_;
+  bool has_quit_ = false;
+};
+
+}  // namespace moss

@@ -1,0 +1,116 @@
+#include "platform/browser/browser_host.hpp"
+
+#include <chrono>
+#include <utility>
+
+#include <emscripten.h>
+
+#include "platform/browser/page.hpp"
+
+namespace moss {
+namespace {
+
+/// Where the page has put the packaged files and mounted the browser's storage.
+constexpr std::string_view data_folder = "/data";
+constexpr std::string_view storage_folder = "/storage";
+
+/// A step this close to due runs in this frame rather than the next, so that the frames of a 60 Hz screen
+/// take turns evenly.
+constexpr auto early_step = step_length / 4;
+/// What may go to spare work from the start of a frame; the rest is the browser's, to show it.
+constexpr auto spare_time = std::chrono::milliseconds(8);
+
+std::uint64_t seed_from_clock() {
+  return std::chrono::system_clock::now().time_since_epoch().count();
+}
+
+Os system_of_page() {
+  return page::is_apple_mobile() ? Os::ios : Os::android;
+}
+
+/// A browser hides the "Date" header of any other address, so the page asks its own.
+Settings settings_of_page(const std::filesystem::path& file) {
+  Settings settings = load_settings(file);
+  settings.web_date = page::address();
+  return settings;
+}
+
+}  // namespace
+
+BrowserHost::BrowserHost()
+    : playtest_(page::is_playtest()),
+      data_folder_(data_folder),
+      storage_folder_(storage_folder),
+      settings_(settings_of_page(data_folder_ / packaged_settings)),
+      console_log_(false),
+      package_(data_folder_),
+      storage_(storage_folder_, storage_log_),
+      crash_log_(storage_folder_ / "logs/crash.log"),
+      event_log_(storage_folder_ / "logs/analytics.jsonl"),
+      device_(input_),
+      web_(messages_),
+      ads_(system_of_page(), settings_.stand_ins.ads, device_, storage_, messages_),
+      analytics_(event_log_, clock_),
+      remote_config_(settings_.stand_ins, messages_),
+      app_store_(settings_.stand_ins.update, messages_),
+      asset_copy_(messages_),
+      platform_{system_of_page(),
+                settings_,
+                seed_from_clock(),
+                std::nullopt,
+                device_,
+                input_,
+                clock_,
+                package_,
+                storage_,
+                messages_,
+                playtest_ ? static_cast<Log&>(recorded_lines_) : console_log_,
+                crash_log_,
+                web_,
+                ads_.sdk(),
+                playtest_ ? static_cast<Analytics&>(recorded_events_) : analytics_,
+                remote_config_,
+                app_store_,
+                asset_copy_,
+                ads_.display()} {}
+
+void BrowserHost::run(std::function<void()> step, std::function<bool()> spare) {
+  step_ = std::move(step);
+  spare_ = std::move(spare);
+  due_ = StepTime::clock::now();
+  // 0 frames a second: the browser's own, as it shows them.
+  emscripten_set_main_loop_arg(&BrowserHost::on_frame, this, 0, false);
+}
+
+void BrowserHost::on_frame(void* host) {
+  static_cast<BrowserHost*>(host)->frame();
+}
+
+void BrowserHost::frame() {
+  const StepTime start = StepTime::clock::now();
+  if (start + early_step >= due_) {
+    device_.poll();
+    step_();
+    due_ = next_step_due(due_, StepTime::clock::now());
+    if (!std::exchange(shown_, true)) page::show_game();
+  }
+  bool worked = false;
+  while (StepTime::clock::now() - start < spare_time && spare_()) worked = true;
+  // Spare work writes paintings, which are counted only once the game settles them.
+  save_if_written(worked);
+  if (device_.has_quit()) end();
+}
+
+void BrowserHost::save_if_written(bool may_have_written) {
+  if (storage_.disk_writes() == saved_writes_ && !may_have_written) return;
+  saved_writes_ = storage_.disk_writes();
+  page::save_storage();
+}
+
+void BrowserHost::end() {
+  emscripten_cancel_main_loop();
+  page::save_storage();
+  page::show_notice("Pocketmoss has closed. Reload the page to play again.");
+}
+
+}  // namespace moss

@@ -1,0 +1,36 @@
+#include "platform/browser/browser_web.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/browser/page.hpp"
+
+namespace moss {
+
+int BrowserWeb::get(std::string_view address) {
+  page::fetch(++last_request_, address);
+  return last_request_;
+}
+
+int BrowserWeb::download(std::string_view /*address*/, std::string_view /*storage_path*/) {
+  messages_.post(failed_reply(++last_request_));
+  return last_request_;
+}
+
+void BrowserWeb::update() {
+  while (const auto text = page::take_reply()) {
+    const auto reply = nlohmann::json::parse(*text, nullptr, false);
+    if (!reply.is_object() || !reply["id"].is_number_integer()) continue;
+    const int request = reply["id"].get<int>();
+    if (!reply["headers"].is_object()) {
+      messages_.post(failed_reply(request));
+      continue;
+    }
+    ValueMap headers;
+    for (const auto& [name, value] : reply["headers"].items()) {
+      if (value.is_string()) headers[name] = value.get<std::string>();
+    }
+    messages_.post(completed_reply(request, headers));
+  }
+}
+
+}  // namespace moss

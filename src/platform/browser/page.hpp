@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// What the host asks of the page around the game: its own script (site/page.js and pre.js) answers.
+
+namespace moss::page {
+
+/// The page's address, without its query or fragment.
+std::string address();
+/// Opened as index.html?playtest.
+bool is_playtest();
+/// An iPhone, an iPad or an iPod.
+bool is_apple_mobile();
+/// Two lower-case letters, or empty when the browser names no language.
+std::string language();
+bool is_online();
+/// True once the player has touched the page, clicked or pressed a key.
+bool lets_sound_play();
+/// How often the browser's back gesture was made since the last call. It stays on the page.
+int take_back_presses();
+
+/// Asks the browser to keep the screen on while the page shows.
+void keep_awake();
+void open_in_new_tab(std::string_view address);
+/// Shows a sentence in place of the game, which has ended or cannot run.
+void show_notice(std::string_view text);
+/// Takes the loading screen away.
+void show_game();
+
+/// Copies the storage folder to the browser's persistent storage, one copy at a time.
+void save_storage();
+
+/// Sends a request by fetch; its answer waits for `take_reply`.
+void fetch(int request, std::string_view address);
+/// The next answer, as {"id", "status", "headers"}; none while there is none.
+std::optional<std::string> take_reply();
+
+/// The next line given to window.pocketmoss.ask, which waits for `answer`.
+std::optional<std::string> take_question();
+void answer(std::string_view json);
+
+}  // namespace moss::page

@@ -1,0 +1,37 @@
+#include "platform/window/sdl_screen.hpp"
+
+#include <SDL.h>
+
+namespace moss {
+
+SdlScreen::SdlScreen(Size size, std::uint32_t flags, Input& input)
+    : window_(size, flags), translator_(input) {
+  measure();
+}
+
+bool SdlScreen::poll() {
+  SDL_PumpEvents();
+  measure();
+  bool open = true;
+  for (SDL_Event event; SDL_PollEvent(&event);) {
+    if (event.type == SDL_QUIT) open = false;
+    translator_.handle(event, pixels_, display_scale_);
+  }
+  return open;
+}
+
+void SdlScreen::present() {
+  SDL_GL_SwapWindow(window_.handle());
+}
+
+void SdlScreen::measure() {
+  Size pixels{0, 0};
+  Size points{0, 0};
+  SDL_GL_GetDrawableSize(window_.handle(), &pixels.x, &pixels.y);
+  SDL_GetWindowSize(window_.handle(), &points.x, &points.y);
+  if (pixels.x < 1 || pixels.y < 1 || points.x < 1) return;  // A minimised window keeps its last size.
+  pixels_ = pixels;
+  display_scale_ = static_cast<double>(pixels.x) / points.x;
+}
+
+}  // namespace moss

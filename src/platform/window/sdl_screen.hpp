@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/gl_context.hpp"
+#include "platform/input.hpp"
+#include "platform/window/input_translator.hpp"
+
+namespace moss {
+
+/// An SDL window drawn on with OpenGL ES 3, and what the player does in it.
+class SdlScreen {
+ public:
+  /// `flags` are SDL's window flags.
+  SdlScreen(Size size, std::uint32_t flags, Input& input);
+
+  /// Passes on what the player has done since the last call. False once the player has closed the window.
+  bool poll();
+  /// Shows what has been drawn.
+  void present();
+
+  /// In pixels.
+  Size pixels() const { return pixels_; }
+  /// Pixels to one point of the window system.
+  double display_scale() const { return display_scale_; }
+
+ private:
+  void measure();
+
+  GlWindow window_;
+  InputTranslator translator_;
+  Size pixels_{1, 1};
+  double display_scale_ = 1;
+};
+
+}  // namespace moss
