@@ -1,5 +1,8 @@
 #include "benchmarks/figures.hpp"
 
+#include <filesystem>
+#include <stdexcept>
+
 #include <fmt/format.h>
 
 #include "benchmarks/long_level.hpp"
@@ -147,6 +150,35 @@ Measurement memory_growth() {
           fmt::format("the trend over {} changes, about a mean of {:.1f}", measured_changes, sum_y / count)};
 }
 
+/// The browser version's site, as its build leaves it.
+std::filesystem::path web_site() {
+  return std::filesystem::path(POCKETMOSS_SOURCE_DIR) / "build/web/site";
+}
+
+/// A figure of the browser version, measured in headless Chromium by the script beside the browser's
+/// journeys. Its note ends with that browser's cost of seven blended layers in the same run.
+Figure browser_figure(const std::string& name, std::string_view unit, std::optional<double> limit,
+                      const std::string& figure) {
+  return {"browser, " + name, unit, limit, [figure] {
+            const std::filesystem::path script =
+                std::filesystem::path(POCKETMOSS_SOURCE_DIR) / "tests/web/measure.mjs";
+            const auto lines = first_lines_of({"node", script, figure, "--site", web_site()}, 2);
+            if (lines[0].empty()) throw std::runtime_error(lines[1]);
+            return Measurement{std::stod(lines[0]), lines[1]};
+          }};
+}
+
+Measurement site_size() {
+  std::uintmax_t bytes = 0;
+  int files = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(web_site())) {
+    if (!entry.is_regular_file()) continue;
+    bytes += entry.file_size();
+    ++files;
+  }
+  return {static_cast<double>(bytes) / (1024 * 1024), fmt::format("{} files", files)};
+}
+
 }  // namespace
 
 std::vector<Figure> all_figures() {
@@ -169,6 +201,13 @@ std::vector<Figure> all_figures() {
       {"peak memory over the tour", "MB", 220, peak_memory},
       // The limit allows for the heap's own slack.
       {"memory growth over 200 room changes", "MB", 1, memory_growth},
+      browser_figure("seven blended WebGL layers", "ms", std::nullopt, "layers"),
+      browser_figure("99 % of frames: house", "ms", 16, "house"),
+      browser_figure("99 % of frames: race", "ms", 16, "race"),
+      browser_figure("99 % of frames: colouring", "ms", 16, "colouring"),
+      browser_figure("navigation to the logo", "s", 3, "logo"),
+      {"browser, the site's size", "MB", 30, site_size},
+      browser_figure("peak WebAssembly heap, tour", "MB", 256, "heap"),
   };
 }
 

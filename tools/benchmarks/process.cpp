@@ -65,6 +65,12 @@ double status_megabytes(std::string_view field) {
   throw std::runtime_error("The system does not tell a process's memory.");
 }
 
+std::vector<char*> argument_vector(std::vector<std::string>& arguments) {
+  std::vector<char*> argv(arguments.size() + 1, nullptr);
+  std::ranges::transform(arguments, argv.begin(), [](std::string& argument) { return argument.data(); });
+  return argv;
+}
+
 }  // namespace
 
 Measurement in_own_process(const std::function<Measurement()>& measure) {
@@ -85,8 +91,7 @@ Measurement in_own_process(const std::function<Measurement()>& measure) {
 }
 
 double time_to_last_answer(std::vector<std::string> arguments, std::string_view lines) {
-  std::vector<char*> argv(arguments.size() + 1, nullptr);
-  std::ranges::transform(arguments, argv.begin(), [](std::string& argument) { return argument.data(); });
+  const std::vector<char*> argv = argument_vector(arguments);
   Pipe input;
   input.writer.write(lines);
   input.writer = Descriptor();
@@ -101,6 +106,17 @@ double time_to_last_answer(std::vector<std::string> arguments, std::string_view 
     if (answer != "{}") throw std::runtime_error(answer);
   }
   return watch.elapsed();
+}
+
+std::vector<std::string> first_lines_of(std::vector<std::string> arguments, int count) {
+  const std::vector<char*> argv = argument_vector(arguments);
+  const Child child([&] {
+    ::execvp(argv.front(), argv.data());
+    ::_exit(EXIT_FAILURE);
+  });
+  std::vector<std::string> lines;
+  while (static_cast<int>(lines.size()) < count) lines.push_back(child.read_line());
+  return lines;
 }
 
 double resident_megabytes() {

@@ -1,0 +1,215 @@
+// The game in a browser tab, played as a child plays it: real touches on the canvas, at the places where the game
+// shows things. The game tells where they are through the page's test hook, which index.html?playtest defines.
+
+import { writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+
+/// How long the game may take to get somewhere on a loaded machine with software WebGL.
+export const patience = 90;
+
+/// Seconds a finger rests on the glass in a tap: long enough for the game to see it in a step of its own.
+const tapLength = 0.12;
+
+export const centre = (box) => ({ x: (box[0] + box[2]) / 2, y: (box[1] + box[3]) / 2 });
+
+/// A short account of a state, for a failure to print.
+export function describe(state) {
+  if (!state) return 'nothing yet';
+  if (state.error) return `an error: ${state.error}`;
+  const shown = state.instances
+    .filter((instance) => instance.box && instance.visible)
+    .map(({ type, name, x, y }) => `${type}${name ? `(${name})` : ''}@${Math.round(x)},${Math.round(y)}`);
+  return `${state.room}, view ${JSON.stringify(state.view)}: ${shown.join(' ')}`;
+}
+
+export class Game {
+  constructor(page, { shots } = {}) {
+    this.page = page;
+    this.shots = shots;
+    this.shotCount = 0;
+    this.last = undefined;
+  }
+
+  /// One line of the playtest protocol, through the page's hook; its answer, parsed.
+  async ask(line) {
+    const asked = this.page.evaluate(`(async () => {
+      const hook = window.pocketmoss;
+      return hook ? String(await hook.ask(${JSON.stringify(line)})) : null;
+    })()`);
+    let timer;
+    const late = new Promise((_, reject) => {
+      const fail = () => reject(new Error(`The page did not answer ${line} within ${patience} s.`));
+      timer = setTimeout(fail, patience * 1000);
+    });
+    const text = await Promise.race([asked, late]).finally(() => clearTimeout(timer));
+    if (text === null) throw new Error('The page has no window.pocketmoss.');
+    return JSON.parse(text);
+  }
+
+  async hasHook() {
+    return this.page.evaluate('typeof window.pocketmoss?.ask === "function"');
+  }
+
+  async state() {
+    this.last = await this.ask('state');
+    return this.last;
+  }
+
+  async get(key) {
+    return (await this.ask(`get ${key}`)).value;
+  }
+
+  async set(key, value) {
+    const answer = await this.ask(`set ${key} ${JSON.stringify(value)}`);
+    if (answer.error) throw new Error(`set ${key}: ${answer.error}`);
+  }
+
+  /// Waits until the test holds for the game's state, asking again on each of the page's frames, and gives the
+  /// value that the test gave. Fails with what it last saw.
+  async waitFor(what, test, seconds = patience) {
+    return this.poll(
+      what,
+      async () => {
+        let state;
+        try {
+          state = (await this.hasHook()) ? await this.state() : undefined;
+        } catch (fault) {
+          // A page that is being replaced answers nothing.
+          if (!/Execution context|Cannot find context|navigated|closed/.test(fault.message)) throw fault;
+        }
+        return state && !state.error ? test(state) : undefined;
+      },
+      seconds,
+      () => describe(this.last),
+    );
+  }
+
+  /// Calls the function on each of the page's frames until it gives something, and gives that.
+  async poll(what, find, seconds = patience, seen = () => 'nothing') {
+    const end = Date.now() + seconds * 1000;
+    for (;;) {
+      const found = await find();
+      if (found) return found;
+      if (Date.now() > end) throw new Error(`Waited ${seconds} s for ${what}; last saw ${seen()}`);
+      await this.frame();
+    }
+  }
+
+  /// Resolves after the page has drawn a frame, or after a tenth of a second when it draws none.
+  frame() {
+    return this.page
+      .evaluate('new Promise((done) => { requestAnimationFrame(() => done(true)); setTimeout(done, 100); })')
+      .catch(() => new Promise((done) => setTimeout(done, 100)));
+  }
+
+  async waitForRoom(room, seconds = patience) {
+    return this.waitFor(`the room ${room}`, (state) => state.room === room && state, seconds);
+  }
+
+  /// The instances of the type in the last state, or in the given one.
+  all(type, state = this.last) {
+    return state.instances.filter((instance) => instance.type === type);
+  }
+
+  /// The one instance of the type for which the test holds, waiting until there is one.
+  async the(type, test = () => true, seconds = patience) {
+    return this.waitFor(`a ${type}`, (state) => this.all(type, state).find(test), seconds);
+  }
+
+  /// The first instance of the type once the room has it.
+  async theIn(room, type, seconds = patience) {
+    return this.waitFor(`a ${type} in ${room}`, (state) => state.room === room && this.all(type, state)[0], seconds);
+  }
+
+  /// Where the canvas stands in the page, in CSS pixels.
+  async canvas() {
+    const rect = await this.page.evaluate(`(() => {
+      const r = document.querySelector('canvas')?.getBoundingClientRect();
+      return r && { left: r.left, top: r.top, width: r.width, height: r.height };
+    })()`);
+    if (!rect) throw new Error('The page has no canvas.');
+    return rect;
+  }
+
+  /// The CSS point of the page that shows a point of the room: the whole canvas shows the view.
+  async toPage(point, state = this.last) {
+    const [x, y, w, h] = state.view;
+    const rect = await this.canvas();
+    return {
+      x: rect.left + ((point.x - x) / w) * rect.width,
+      y: rect.top + ((point.y - y) / h) * rect.height,
+    };
+  }
+
+  async touch(type, points) {
+    await this.page.send('Input.dispatchTouchEvent', {
+      type,
+      touchPoints: points.map(({ x, y, id = 0 }) => ({ x, y, id, radiusX: 4, radiusY: 4, force: 1 })),
+    });
+  }
+
+  /// A finger rests so long, and for at least a few of the page's frames.
+  async rest(seconds) {
+    const until = Date.now() + seconds * 1000;
+    for (let frames = 0; frames < 3 || Date.now() < until; ++frames) await this.frame();
+  }
+
+  /// Taps a point of the room, or the middle of an instance's box.
+  async tap(target) {
+    const state = await this.state();
+    const at = await this.toPage(target.box ? centre(target.box) : target, state);
+    await this.touch('touchStart', [at]);
+    await this.rest(tapLength);
+    await this.touch('touchEnd', []);
+    await this.rest(tapLength);
+  }
+
+  /// A finger goes down at one point of the room and moves in a straight line to another, then lifts.
+  async drag(from, to, moves = 12) {
+    const state = await this.state();
+    const first = await this.toPage(from.box ? centre(from.box) : from, state);
+    const last = await this.toPage(to.box ? centre(to.box) : to, state);
+    await this.touch('touchStart', [first]);
+    await this.rest(tapLength);
+    for (let done = 1; done <= moves; ++done) {
+      const share = done / moves;
+      const at = { x: first.x + (last.x - first.x) * share, y: first.y + (last.y - first.y) * share };
+      await this.touch('touchMove', [at]);
+      await this.frame();
+    }
+    await this.rest(tapLength);
+    await this.touch('touchEnd', []);
+    await this.rest(tapLength);
+  }
+
+  /// Takes the pet at its middle and carries it until it stands at the place of the house, holding it at the
+  /// view's edge while the camera brings the place into view, then lets go.
+  async carryPet(place, seconds = patience) {
+    const pet = await this.the('NewGreenCharacter');
+    const grip = { x: centre(pet.box).x - pet.x, y: centre(pet.box).y - pet.y };
+    await this.touch('touchStart', [await this.toPage(centre(pet.box))]);
+    await this.rest(tapLength);
+    await this.waitFor(
+      `the pet carried to ${place.x}, ${place.y}`,
+      async (state) => {
+        const held = this.all('NewGreenCharacter', state)[0];
+        if (held && Math.hypot(held.x - place.x, held.y - place.y) < 2) return true;
+        const [x, , w] = state.view;
+        const finger = { x: Math.min(Math.max(place.x, x + 50), x + w - 50) + grip.x, y: place.y + grip.y };
+        await this.touch('touchMove', [await this.toPage(finger, state)]);
+        return false;
+      },
+      seconds,
+    );
+    await this.rest(tapLength);
+    await this.touch('touchEnd', []);
+    await this.rest(tapLength);
+  }
+
+  /// Keeps a picture of the page in the shots folder, numbered in the order of the journey.
+  async shot(name) {
+    if (!this.shots) return;
+    const file = join(this.shots, `${String(++this.shotCount).padStart(2, '0')}-${name}.png`);
+    writeFileSync(file, await this.page.screenshot());
+  }
+}

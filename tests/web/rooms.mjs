@@ -1,0 +1,128 @@
+// Through every room of the game in the browser, by touch and by the back key, as a child who has hatched the pet
+// and finished its tutorial goes through them.
+
+import { centre } from './game.mjs';
+import { Journey, check, checkEqual } from './play.mjs';
+import { bringIntoView, closeGift, dialogButton, giveBirthYear } from './steps.mjs';
+
+const journey = new Journey('rooms');
+let game;
+
+const lessons = ['1_food', '2_toilet', '3_skate', '4_wash', '5_sleep'];
+
+async function press(key, code, keyCode) {
+  for (const type of ['keyDown', 'keyUp']) {
+    await game.page.send('Input.dispatchKeyEvent', { type, key, code, windowsVirtualKeyCode: keyCode });
+  }
+}
+
+async function tapInto(button, room) {
+  await game.tap(button);
+  return game.waitForRoom(room);
+}
+
+async function tapDialogButton(ind, room) {
+  const button = await game.waitFor(`the button ${ind}`, (state) => dialogButton(game, ind, state));
+  return tapInto(button, room);
+}
+
+journey.case('a grown-up\'s year opens the menu of a game whose pet has hatched', async (world) => {
+  game = await world.open(await world.launch());
+  await game.waitForRoom('rm_age_input');
+  await game.set('viluplenie', 1);
+  for (const lesson of lessons) await game.set(`tutor_checkpoint_${lesson}`, 1);
+  await giveBirthYear(game);
+  await game.waitForRoom('rm_menu');
+  await closeGift(game);
+  await game.shot('menu');
+});
+
+journey.case('the gear opens the settings, and Escape is the back key', async () => {
+  await tapInto(await game.the('BtnRc'), 'rm_rc');
+  await game.the('BtnSettingsSound');
+  await game.shot('settings');
+  await press('Escape', 'Escape', 27);
+  await game.waitForRoom('rm_menu');
+});
+
+journey.case('the browser\'s back gesture is the back key too, and the game stays on its page', async () => {
+  const address = await game.page.evaluate('location.href');
+  await tapInto(await game.the('BtnRc'), 'rm_rc');
+  await game.page.evaluate('history.back()');
+  await game.waitForRoom('rm_menu');
+  checkEqual(await game.page.evaluate('location.href'), address, 'the address after going back');
+  await game.page.evaluate('history.back()');
+  await game.waitFor('the menu to stay', (state) => state.room === 'rm_menu');
+  check(await game.hasHook(), 'The page was left.');
+});
+
+journey.case('play opens the house', async () => {
+  await tapInto(await game.the('MmBtnPlay'), 'rm_house');
+  await game.the('NewGreenCharacter');
+  await closeGift(game);
+  await game.shot('house');
+});
+
+journey.case('the pet carried onto the fridge opens it, which leads to the kitchen and back home', async () => {
+  const fridge = await game.the('DecorForDndKitchenFridge');
+  await game.carryPet({ x: fridge.x, y: 450 });
+  await game.waitForRoom('rm_house_fridge');
+  await game.the('BtnFoodBuy');
+  await game.shot('fridge');
+  await tapInto(await game.the('BtnLeftBottomFridge'), 'rm_house_kitchen');
+  await game.the('FoodOnPlate');
+  await game.shot('kitchen');
+  await tapInto(await game.the('BtnLeftTopKitchen'), 'rm_house');
+});
+
+journey.case('the television offers the mini-games, and the car drives in the race', async () => {
+  await tapInto(await bringIntoView(game, 'BtnTvEnterMgs'), 'rm_select_mini_game');
+  await game.shot('mini-games');
+  await tapDialogButton('btn_mini_games_race', 'rm_race');
+  const start = await game.the('CarCharacter');
+  await game.waitFor('the car to drive', (state) => game.all('CarCharacter', state)[0]?.x > start.x + 200);
+  await game.tap({ x: 600, y: 300 });
+  await game.shot('race');
+});
+
+journey.case('Backspace pauses the race, and its home button leaves it', async () => {
+  await press('Backspace', 'Backspace', 8);
+  await game.the('Dlg', (dialog) => dialog.name === 'pause');
+  await game.shot('pause');
+  await tapDialogButton('pause_btn_home', 'rm_select_mini_game');
+});
+
+journey.case('colouring paints the picture by touch', async () => {
+  await tapDialogButton('btn_mini_games_paint', 'rm_painting');
+  await game.tap(await game.the('ColoringColorBtn', (button) => button.x > 800 && button.y > 200));
+  const picture = await game.the('ColoringPicture');
+  const middle = centre(picture.box);
+  // Some taps land on the lines between regions.
+  const spots = [[0, 0], [-100, -40], [60, 30], [-150, 90], [110, -90]];
+  let taps = 0;
+  await game.waitFor('a region painted', async (state) => {
+    const painted = game.all('ColoringPicture', state)[0];
+    if (painted.slots_tap_cnt > picture.slots_tap_cnt) return true;
+    const [dx, dy] = spots[taps++ % spots.length];
+    await game.tap({ x: middle.x + dx, y: middle.y + dy });
+    return false;
+  });
+  await game.shot('colouring');
+});
+
+journey.case('the gallery shows every picture, and its way back leads to colouring', async () => {
+  await tapInto(await game.the('GoToRoom'), 'rm_painting_gallery');
+  await game.waitFor('the seven pictures', (state) => game.all('ColoringGaleryBtn', state).length === 7);
+  await game.shot('gallery');
+  await tapInto(await game.the('ColoringGaleryBack'), 'rm_painting');
+  await tapInto(await game.the('ColoringBtnBack'), 'rm_select_mini_game');
+});
+
+journey.case('the mini-games close into the house, and its home button leads to the menu', async () => {
+  await tapInto(await game.the('BtnCloseDlgMiniGames'), 'rm_house');
+  await tapInto(await game.the('BtnHome'), 'rm_menu');
+  await game.the('MmBtnPlay');
+  await game.shot('menu-again');
+});
+
+await journey.run();

@@ -1,0 +1,68 @@
+// Ways through the game that several journeys take, by touch.
+
+import { centre } from './game.mjs';
+
+export const screenCentre = { x: 512, y: 287 };
+const yearRowSpace = 80;
+
+/// Opens the list of years, chooses the row below the middle and confirms it: what a grown-up does at the gate.
+export async function giveBirthYear(game) {
+  await game.the('AgeInputConfirm');
+  await game.tap(screenCentre);
+  await game.the('AgeInputBtn');
+  await game.tap({ x: screenCentre.x, y: screenCentre.y + yearRowSpace });
+  // The list glides to the row and takes no answer until it rests: tap its right-hand button until it closes.
+  await game.waitFor('the list of years to close on a year', async (state) => {
+    const buttons = game.all('AgeInputBtn', state);
+    if (!buttons.length) return true;
+    await game.tap(buttons.reduce((right, button) => (button.x > right.x ? button : right)));
+    return false;
+  });
+  await game.tap(await game.the('AgeInputConfirm'));
+}
+
+/// Taps the egg until it has hatched and the house stands.
+export async function hatch(game) {
+  await game.waitForRoom('rm_hatching');
+  await game.waitFor('the egg to hatch', async (state) => {
+    if (state.room !== 'rm_hatching') return true;
+    await game.tap(screenCentre);
+    return false;
+  });
+  return game.theIn('rm_house', 'NewGreenCharacter');
+}
+
+/// Closes the daily gift, which may greet the player, with a tap beside it.
+export async function closeGift(game) {
+  await game.waitFor('no daily gift', async (state) => {
+    const dialog = game.all('Dlg', state).find((shown) => shown.name?.startsWith('daily_gift'));
+    if (!dialog) return true;
+    await game.tap({ x: dialog.box[2] + (state.view[0] + state.view[2] - dialog.box[2]) / 2, y: 500 });
+    return false;
+  });
+}
+
+/// Swipes the house until the instance stands well inside the view, then waits for the camera to rest.
+export async function bringIntoView(game, type) {
+  let lastView;
+  return game.waitFor(`a ${type} in view`, async (state) => {
+    const [x, , w] = state.view;
+    const thing = game.all(type, state)[0];
+    if (!thing) return false;
+    const middle = centre(thing.box).x;
+    const resting = lastView === x;
+    lastView = x;
+    if (middle > x + 150 && middle < x + w - 150) return resting && thing;
+    if (!resting) return false;
+    const swipe = Math.max(-600, Math.min(600, middle - (x + w / 2)));
+    const from = { x: x + w / 2 + swipe / 2, y: 300 };
+    await game.drag(from, { x: from.x - swipe, y: 300 }, 8);
+    lastView = undefined;
+    return false;
+  });
+}
+
+/// The first button of a dialog whose layout key is the given one.
+export function dialogButton(game, ind, state = game.last) {
+  return game.all('DlgBtn', state).find((button) => button.ind === ind);
+}

@@ -1,0 +1,45 @@
+// One game to a storage: a second tab of the game shows a sentence instead, while the first plays on, and the
+// game starts there once the first tab has closed.
+
+import { Journey, check } from './play.mjs';
+import { screenCentre } from './steps.mjs';
+
+const journey = new Journey('tabs');
+let browser;
+let first;
+let second;
+
+/// The words that the page shows, outside the game's canvas.
+const pageText = (game) => game.page.evaluate('document.body.innerText.trim()');
+
+journey.case('the first tab starts the game', async (world) => {
+  browser = await world.launch();
+  first = await world.open(browser);
+  await first.waitForRoom('rm_age_input');
+  await first.the('AgeInputConfirm');
+});
+
+journey.case('a second tab on the same storage is refused with one sentence', async (world) => {
+  second = await world.open(browser);
+  const sentence = await second.poll('a sentence in the second tab', async () => {
+    const text = await pageText(second);
+    return /\w.*[.!]$/.test(text) && text;
+  });
+  check(!sentence.includes('\n'), `The second tab says more than one sentence: ${sentence}`);
+  check(!(await second.hasHook()) || (await second.ask('state')).error, 'The second tab plays a game too.');
+  await second.shot('second-tab');
+});
+
+journey.case('the first tab plays on', async () => {
+  await first.tap(screenCentre);
+  await first.the('AgeInputBtn');
+  await first.shot('first-tab');
+});
+
+journey.case('once the first tab has closed, the game starts in the other on a reload', async () => {
+  await first.page.close();
+  await second.page.reload();
+  await second.waitForRoom('rm_age_input');
+});
+
+await journey.run();
