@@ -43,13 +43,15 @@ journey.case('the first touch turns the sound on, and a year opens the hatching'
   await game.waitForRoom('rm_hatching');
   await game.shot('egg');
   const { events } = await game.ask('events');
-  const gate = events.filter((event) => event.name === 'ads_counter').map((event) => event.params?.age_gate);
-  check(gate.some((text) => String(text).startsWith('age_input')), `No age was reported: ${JSON.stringify(gate)}`);
+  const gate = JSON.stringify(events.filter((event) => event.name === 'ads_counter'));
+  check(gate.includes('"age_input"'), `No age was reported: ${gate}`);
 });
 
 journey.case('tapping the egg hatches the pet into the house', async () => {
   await hatch(game);
   check((await game.get('viluplenie')) !== null, 'The hatching was not stored.');
+  const { events } = await game.ask('events');
+  check(JSON.stringify(events).includes('strike_egg_4'), 'The egg took no fourth strike.');
   await game.shot('house');
   await closeGift(game);
 });
@@ -79,7 +81,7 @@ journey.case('a reload finds every save: the user data, the pet and what was set
   // The house writes the pet's state at every step.
   await game.tap(await game.the('BtnLeftTopKitchen'));
   const pet = await game.theIn('rm_house', 'NewGreenCharacter');
-  await game.set('journey_mark', { planted: [1, 2, 3] });
+  await game.set('journey_mark', 'planted before the reload');
   kept.saves = await saves();
   await game.frame();
   await game.page.reload();

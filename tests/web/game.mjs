@@ -10,6 +10,9 @@ export const patience = 90;
 /// Seconds a finger rests on the glass in a tap: long enough for the game to see it in a step of its own.
 const tapLength = 0.12;
 
+/// Screenshots are numbered in the order of the whole journey, across its tabs and browsers.
+let shotCount = 0;
+
 export const centre = (box) => ({ x: (box[0] + box[2]) / 2, y: (box[1] + box[3]) / 2 });
 
 /// A short account of a state, for a failure to print.
@@ -26,7 +29,6 @@ export class Game {
   constructor(page, { shots } = {}) {
     this.page = page;
     this.shots = shots;
-    this.shotCount = 0;
     this.last = undefined;
   }
 
@@ -209,7 +211,7 @@ export class Game {
   /// Keeps a picture of the page in the shots folder, numbered in the order of the journey.
   async shot(name) {
     if (!this.shots) return;
-    const file = join(this.shots, `${String(++this.shotCount).padStart(2, '0')}-${name}.png`);
+    const file = join(this.shots, `${String(++shotCount).padStart(2, '0')}-${name}.png`);
     writeFileSync(file, await this.page.screenshot());
   }
 }

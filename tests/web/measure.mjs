@@ -177,7 +177,7 @@ async function heap(game) {
       await game.rest(2);
     }
   }
-  return { value: await size(), note: `${atStart.toFixed(0)} MB at the menu; twice through nine rooms` };
+  return { value: await size(), note: `${atStart.toFixed(0)} MB at the menu; two rounds of nine rooms` };
 }
 
 async function measure(figure, site) {

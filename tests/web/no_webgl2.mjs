@@ -1,6 +1,6 @@
 // A browser without WebGL 2 is told so in one clear sentence, and no game starts.
 
-import { Journey, check } from './play.mjs';
+import { Journey, check, fetchedTheGame, pageText } from './play.mjs';
 
 const withoutWebGl2 = `{
   const getContext = HTMLCanvasElement.prototype.getContext;
@@ -21,12 +21,12 @@ const journey = new Journey('no_webgl2');
 journey.case('a browser without WebGL 2 shows one sentence and starts no game', async (world) => {
   const game = await world.open(await world.launch(), { beforeLoad: withoutWebGl2 });
   const sentence = await game.poll('a sentence', async () => {
-    const text = await game.page.evaluate('document.body.innerText.trim()');
+    const text = await pageText(game.page);
     return /\w.*[.!]$/.test(text) && text;
   });
   check(/WebGL/.test(sentence), `The page says: ${sentence}`);
   check(!sentence.includes('\n'), `The page says more than one sentence: ${sentence}`);
-  check(!(await game.hasHook()) || (await game.ask('state')).error, 'A game started all the same.');
+  check(!(await fetchedTheGame(game.page)), 'The page loads the game all the same.');
   await game.shot('no-webgl2');
 });
 

@@ -104,6 +104,16 @@ export class Journey {
   }
 }
 
+/// Whether the page has fetched the game's code: a page that shows a sentence in its place never does.
+export async function fetchedTheGame(page) {
+  return page.evaluate('performance.getEntriesByType("resource").some(({ name }) => name.endsWith(".wasm"))');
+}
+
+/// The words that the page shows outside the game's canvas.
+export function pageText(page) {
+  return page.evaluate('document.body.innerText.trim()');
+}
+
 export function check(condition, message) {
   if (!condition) throw new Error(message);
 }

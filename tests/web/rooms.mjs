@@ -2,7 +2,7 @@
 // and finished its tutorial goes through them.
 
 import { centre } from './game.mjs';
-import { Journey, check, checkEqual } from './play.mjs';
+import { Journey, checkEqual } from './play.mjs';
 import { bringIntoView, closeGift, dialogButton, giveBirthYear } from './steps.mjs';
 
 const journey = new Journey('rooms');
@@ -13,6 +13,22 @@ const lessons = ['1_food', '2_toilet', '3_skate', '4_wash', '5_sleep'];
 async function press(key, code, keyCode) {
   for (const type of ['keyDown', 'keyUp']) {
     await game.page.send('Input.dispatchKeyEvent', { type, key, code, windowsVirtualKeyCode: keyCode });
+  }
+}
+
+/// What the browser's own back button or gesture does: it goes to the entry before in the tab's history.
+async function goBack() {
+  const { currentIndex, entries } = await game.page.send('Page.getNavigationHistory');
+  if (currentIndex > 0) await game.page.send('Page.navigateToHistoryEntry', { entryId: entries[currentIndex - 1].id });
+}
+
+/// A click of the mouse's main button.
+async function click(target) {
+  const state = await game.state();
+  const at = await game.toPage(centre(target.box), state);
+  for (const type of ['mousePressed', 'mouseReleased']) {
+    await game.page.send('Input.dispatchMouseEvent', { type, ...at, button: 'left', buttons: 1, clickCount: 1 });
+    await game.rest(0.12);
   }
 }
 
@@ -48,12 +64,15 @@ journey.case('the gear opens the settings, and Escape is the back key', async ()
 journey.case('the browser\'s back gesture is the back key too, and the game stays on its page', async () => {
   const address = await game.page.evaluate('location.href');
   await tapInto(await game.the('BtnRc'), 'rm_rc');
-  await game.page.evaluate('history.back()');
+  await goBack();
   await game.waitForRoom('rm_menu');
   checkEqual(await game.page.evaluate('location.href'), address, 'the address after going back');
-  await game.page.evaluate('history.back()');
-  await game.waitFor('the menu to stay', (state) => state.room === 'rm_menu');
-  check(await game.hasHook(), 'The page was left.');
+  // In the menu the back key asks whether to leave the game; the page stays all the same.
+  await goBack();
+  await game.the('Dlg', (dialog) => dialog.name === 'exit');
+  checkEqual(await game.page.evaluate('location.href'), address, 'the address after going back in the menu');
+  await press('Escape', 'Escape', 27);
+  await game.waitFor('the question closed', (state) => !game.all('Dlg', state).length);
 });
 
 journey.case('play opens the house', async () => {
@@ -123,6 +142,11 @@ journey.case('the mini-games close into the house, and its home button leads to 
   await tapInto(await game.the('BtnHome'), 'rm_menu');
   await game.the('MmBtnPlay');
   await game.shot('menu-again');
+});
+
+journey.case('on a computer the mouse is a finger', async () => {
+  await click(await game.the('BtnRc'));
+  await game.waitForRoom('rm_rc');
 });
 
 await journey.run();

@@ -1,16 +1,13 @@
 // One game to a storage: a second tab of the game shows a sentence instead, while the first plays on, and the
 // game starts there once the first tab has closed.
 
-import { Journey, check } from './play.mjs';
+import { Journey, check, fetchedTheGame, pageText } from './play.mjs';
 import { screenCentre } from './steps.mjs';
 
 const journey = new Journey('tabs');
 let browser;
 let first;
 let second;
-
-/// The words that the page shows, outside the game's canvas.
-const pageText = (game) => game.page.evaluate('document.body.innerText.trim()');
 
 journey.case('the first tab starts the game', async (world) => {
   browser = await world.launch();
@@ -22,15 +19,17 @@ journey.case('the first tab starts the game', async (world) => {
 journey.case('a second tab on the same storage is refused with one sentence', async (world) => {
   second = await world.open(browser);
   const sentence = await second.poll('a sentence in the second tab', async () => {
-    const text = await pageText(second);
+    const text = await pageText(second.page);
     return /\w.*[.!]$/.test(text) && text;
   });
   check(!sentence.includes('\n'), `The second tab says more than one sentence: ${sentence}`);
-  check(!(await second.hasHook()) || (await second.ask('state')).error, 'The second tab plays a game too.');
+  check(!(await fetchedTheGame(second.page)), 'The second tab loads a game too.');
   await second.shot('second-tab');
 });
 
-journey.case('the first tab plays on', async () => {
+journey.case('the first tab plays on when it is in front again', async () => {
+  // A tab behind another draws no frames, in any browser.
+  await first.page.send('Page.bringToFront');
   await first.tap(screenCentre);
   await first.the('AgeInputBtn');
   await first.shot('first-tab');
