@@ -1,8 +1,10 @@
 # The browser version: WebAssembly and WebGL 2 by Debian's Emscripten, with no threads, so that any plain static
 # file server can serve it. Its data is what the release build has baked.
 
-if(NOT POCKETMOSS_BAKED_DATA)
-  message(FATAL_ERROR "The browser version packs the data that the release build bakes: set POCKETMOSS_BAKED_DATA.")
+if(NOT EXISTS ${POCKETMOSS_BAKED_DATA}/platform.json)
+  message(FATAL_ERROR "The browser version packs the data that the release build bakes, and there is none in "
+                      "'${POCKETMOSS_BAKED_DATA}': cmake --preset release && cmake --build --preset release --target "
+                      "baked_data")
 endif()
 
 # The game catches its parsers' exceptions, which Emscripten would otherwise turn into an abort.

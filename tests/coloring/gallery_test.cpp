@@ -61,7 +61,7 @@ class WallFrame : public ColoringTest {
 TEST_F(WallFrame, ShowsOnlyAFinishedPainting) {
   set_stored("house_pic_name_2", "dogs");
   launch_bare();
-  painting_saves(game()).save_export(game(), "dogs", {{1, 1}, {0, 0, 255, 255}});
+  painting_saves(game()).save_export(game(), "dogs", {.image = {{1, 1}, {0, 0, 255, 255}}});
   const Color painted = Color::rgb(0, 0, 255);
 
   set_stored("dogs_painted_proc", 0.8);

@@ -57,6 +57,11 @@ using Picture = ColoringTest;
 constexpr Vec2 sky_left{48, 192};
 constexpr Vec2 sky_right{696, 288};
 
+Color exported_sky(const Storage& storage) {
+  const Image exported = decode_png(storage.read(export_path("dogs")).value()).value();
+  return ColoringTest::color_at(exported, {620, 10});
+}
+
 TEST_F(Picture, PaintSpreadsFromTheFingerAndIsExportedAtOnce) {
   open();
   tap(sky_left);
@@ -82,23 +87,19 @@ TEST_F(Picture, PaintSpreadsFromTheFingerAndIsExportedAtOnce) {
 
 // The export is drawn over the frames after a tap, and the files are written on other threads.
 TEST_F(Picture, WhatIsPaintedJustBeforeLeavingIsWhatTheGalleryAndTheWallShow) {
-  const auto exported_sky = [&] {
-    const Image exported = decode_png(storage().read(export_path("dogs")).value()).value();
-    return color_at(exported, {620, 10});
-  };
   open();
   tap(sky_left);
   room_goto_ext(game(), rm_painting_gallery, TransitionMode::none);
   step();
   ASSERT_TRUE(has_export(game(), "dogs"));
-  EXPECT_THAT(exported_sky(), LooksLike(orange));
+  EXPECT_THAT(exported_sky(storage()), LooksLike(orange));
 
   go_to(rm_painting);
   tap(paint_blob(blue));
   tap(sky_left);
   swap_coloring(game(), 1);
   ASSERT_TRUE(has_export(game(), "dogs"));
-  EXPECT_THAT(exported_sky(), LooksLike(blue));
+  EXPECT_THAT(exported_sky(storage()), LooksLike(blue));
 
   choose_picture(game(), "dogs");
   go_to(rm_painting);
@@ -262,6 +263,30 @@ TEST_F(PaintingFiles, StrangeEntriesCountForNothing) {
   EXPECT_EQ(painting().slots_tap_cnt(), 1);
   tap_region(1);
   EXPECT_EQ(read_colors(game(), "dogs")[100], colors::red);
+}
+
+// A game that ends between the two saves of a tap leaves its export a tap behind the colour map.
+TEST_F(PaintingFiles, AnExportThatIsNotOfTheColourMapIsDrawnAgainAtLoad) {
+  open();
+  tap(sky_left);
+  let_the_saves_land();
+  RegionColors colors = painting().colors();
+  colors[picture().region_at(sky_left).value()] = blue;
+  write_colors(game(), "dogs", colors);
+  go_to(rm_painting);
+  let_the_saves_land();
+  EXPECT_THAT(exported_sky(storage()), LooksLike(blue));
+
+  colors.fill(unpainted);
+  write_colors(game(), "dogs", colors);
+  go_to(rm_painting);
+  EXPECT_FALSE(has_export(game(), "dogs"));
+
+  tap(sky_left);
+  let_the_saves_land();
+  storage().write(colors_path("dogs"), "scribble");
+  go_to(rm_painting);
+  EXPECT_TRUE(has_export(game(), "dogs")) << "all that is left of the painting";
 }
 
 TEST_F(PaintingFiles, AStoredNameThatIsNoPictureOpensTheDefaultOne) {

@@ -90,6 +90,16 @@ TEST_P(EachAction, GoesOnWhileTheGameIsClosedAndResumesInView) {
   EXPECT_EQ(stored("get_coins_prize"), action.prize);
 }
 
+TEST_P(EachAction, LeftDuringItsEndIsPaidOnce) {
+  start_with_need(400);
+  const std::string end(find_action(action.status)->end_animation);
+  step_until([&] { return animation().starts_with(end); });
+  come_back_after(0);
+  wait_for_action_end();
+  step(seconds(4));
+  EXPECT_EQ(stored("coins"), action.prize);
+}
+
 TEST_P(EachAction, IsFinishedByARewardedVideo) {
   options.os = Os::desktop;
   start_with_need(9000);
@@ -138,16 +148,17 @@ TEST_F(Actions, AResumePicksUpOnlyAnAnimationOfItsOwn) {
   }
 }
 
-TEST_F(Actions, ABallResumedAtItsEndPlaysItOnAndEnds) {
-  set_stored("coins", 0);
-  enter_house({.boredom = 9000}, whole_tutorial, CharStatus::big_ball);
+TEST_F(Actions, ABallLeftDuringItsEndPlaysItOnWhenBack) {
+  enter_house({.boredom = 400});
+  drop_on(Furniture::big_ball);
+  wait_for_animation("ball_end");
   go_to(rm_bare);
-  save_prev_action_anim(game(), "ball_end", std::nullopt);
   go_to(rm_house);
+  EXPECT_EQ(animation(), "ball_end");
   wait_for_action_end();
   EXPECT_EQ(pet().status, CharStatus::idle);
   EXPECT_THAT(pet().needs.boredom, AllOf(Ge(1000), Le(2000)));
-  EXPECT_EQ(stored("get_coins_prize").value_or(0), 0);
+  EXPECT_EQ(stored("get_coins_prize"), 10);
 }
 
 TEST_F(Actions, ASleepComesBackInItsVariant) {

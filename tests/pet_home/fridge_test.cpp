@@ -122,6 +122,19 @@ TEST_F(Fridge, ArrowsAndSwipesBetweenThemTurnThePage) {
   EXPECT_THAT(game().missing_assets, IsEmpty());
 }
 
+TEST_F(Fridge, AnArrowIsTappedOnlyByTheFingerThatPressedIt) {
+  open(0);
+  EXPECT_EQ(shelves(), first_page);
+  touch_down(the<BtnFridgeLeftArrow>().bbox().centre(), 0);
+  touch_down({400, 130}, 1);
+  touch_up(1);
+  step(10);
+  EXPECT_EQ(shelves(), first_page) << "another finger lifted";
+  touch_up(0);
+  step(10);
+  EXPECT_EQ(shelves(), second_page);
+}
+
 TEST_F(Fridge, BackLeadsToWhereItWasOpened) {
   const std::pair<const char*, RoomId> cases[]{{"fridge_tap", rm_house},
                                                {"fridge_move_woolin", rm_house},

@@ -1,6 +1,7 @@
 #include "core/dialogs/dlg.hpp"
 #include "core/hints/help_arrow.hpp"
 #include "core/hints/hnd.hpp"
+#include "pet_home/actions/action_buttons.hpp"
 #include "pet_home/fridge_visit.hpp"
 #include "pet_home/house/tv_house.hpp"
 #include "pet_home/house_fixture.hpp"
@@ -130,6 +131,36 @@ TEST_F(House, TheCornerButtonsLeadToTheShopAndThroughOneCurtainHome) {
   press_key(Key::back);
   EXPECT_EQ(count<WinEnd>(), 1);
   wait_for_room(rm_menu);
+}
+
+TEST_F(House, AFingerThatWobblesOnAButtonTapsItAndOneThatDragsOnScrolls) {
+  const std::vector<std::function<Btn&()>> buttons{
+      [&]() -> Btn& { return the<BtnHome>(); }, [&]() -> Btn& { return the<BtnShopHouse>(); },
+      [&]() -> Btn& { return the<CharIndicator>(); }, [&]() -> Btn& { return the<BtnTvEnterMgs>(); },
+      [&]() -> Btn& { return the<BtnGotorace>(); }};
+  // Near its top left corner, clear of the skating pet in front of the television.
+  const auto press_and_move = [&](Btn& button, const std::vector<Vec2>& moves) {
+    const Vec2 press = button.bbox().top_left() + Vec2{20, 20};
+    touch_down(press);
+    for (const Vec2 move : moves) touch_move(press + move);
+    touch_up();
+    return button.is_animating();
+  };
+
+  // The skate leaves the race button beside the pet, in view of the television.
+  for (const auto& button : buttons) {
+    enter_house({.boredom = 9000}, whole_tutorial, CharStatus::skate);
+    step(10);
+    double left_edge = camera().x;
+    EXPECT_FALSE(press_and_move(button(), {{-20, 0}, {-40, 0}, {-60, 0}, {-10, 0}})) << button().type_name();
+    EXPECT_NE(camera().x, left_edge);
+
+    step(seconds(3));
+    left_edge = camera().x;
+    EXPECT_TRUE(press_and_move(button(), {{0.001, 0}, {12, -8}, {-20, 10}, {-29, 0}, {3, 2}}))
+        << button().type_name();
+    EXPECT_EQ(camera().x, left_edge);
+  }
 }
 
 TEST_F(House, FurnitureGlowsOnlyForAHeldPetThatItWouldTake) {

@@ -38,14 +38,23 @@ TEST_F(PetNeeds, StandStillDuringTheTutorialAndNoTimeIsMadeUpAfterIt) {
   EXPECT_EQ(state.needs, Needs{});
 }
 
-TEST_F(PetNeeds, AClockSetBackCountsAsNoTime) {
+// Hunger grows by 9 a second.
+TEST_F(PetNeeds, TimeThatTheClockGivesBackIsNotLivedTwice) {
   enter_house({.hunger = 5000});
   pass_time(-3600);
   step();
   EXPECT_EQ(pet().needs.hunger, 5000);
-  pass_time(10);
+  step(seconds(10));
+  EXPECT_EQ(pet().needs.hunger, 5090) << "set back for good, the clock still lets the pet live on";
+  pass_time(3600);
+  step(seconds(10));
+  EXPECT_EQ(pet().needs.hunger, 5180) << "put right";
+
+  come_back_after(-3600);
+  EXPECT_EQ(pet().needs.hunger, 5180);
+  pass_time(3601);
   step();
-  EXPECT_EQ(pet().needs.hunger, 5090);
+  EXPECT_NEAR(pet().needs.hunger, 5189, 9) << "put right while the game was closed";
 }
 
 TEST_F(PetNeeds, ADateWrittenInAnotherTimeZoneMeansTheSameMoment) {

@@ -16,12 +16,16 @@ struct Run {
       make_game(host.platform(), Audio::Output::device, BackgroundWork::Workers::host);
 
   /// Test equipment: with ?playtest the page's window.pocketmoss.ask hands over lines of the playtest
-  /// protocol.
+  /// protocol. Touches are the browser's own, and its clock runs by itself.
   bool answer_question() {
     if (!host.is_playtest()) return false;
     const auto line = page::take_question();
     if (!line) return false;
-    page::answer(protocol::run_command({*game, host.recorded_events(), host.recorded_lines()}, *line));
+    const protocol::Observed observed{*game, host.recorded_events(), host.recorded_lines()};
+    page::answer(protocol::run_command(observed, *line, [](std::string_view name, Words&, protocol::Json&) {
+      if (name == "step" || name == "wait") throw BadCommand("the browser's clock runs by itself");
+      return false;
+    }));
     return true;
   }
 

@@ -1,5 +1,7 @@
 #include "coloring/files/painting_files.hpp"
 
+#include <fmt/format.h>
+
 #include "coloring/files/painting_saves.hpp"
 #include "core/analytics/debug_log.hpp"
 
@@ -8,6 +10,14 @@ namespace {
 
 constexpr std::string_view progress_path = "saves/progress.data";
 constexpr std::size_t bytes_per_count = 4;  ///< The lowest first.
+/// The export's note of its colours, in region order, each as six hexadecimal digits.
+constexpr std::string_view colors_keyword = "colours";
+
+std::string colors_note(const RegionColors& colors) {
+  std::string note;
+  for (const Color color : colors) note += fmt::format("{:06x}", color.value);
+  return note;
+}
 
 std::string pixel_counts_path(std::string_view picture) {
   return "./saves/" + std::string(picture) + "pix_cnt";
@@ -82,6 +92,16 @@ std::string export_path(std::string_view picture) {
 bool has_export(Game& game, std::string_view picture) {
   painting_saves(game).wait_for(game, picture);
   return game.platform.storage.exists(export_path(picture));
+}
+
+std::string encode_export(const PaintingExport& painting) {
+  return with_png_text(encode_png(painting.image), colors_keyword, colors_note(painting.colors));
+}
+
+bool export_shows(Game& game, std::string_view picture, const RegionColors& colors) {
+  painting_saves(game).wait_for(game, picture);
+  const std::optional<std::string> png = game.platform.storage.read(export_path(picture));
+  return png && find_png_text(*png, colors_keyword) == colors_note(colors);
 }
 
 void record_first_progress(Game& game, std::string_view picture, int painted_regions) {

@@ -4,6 +4,7 @@
 
 #include "coloring/picture/painting.hpp"
 #include "platform/value.hpp"
+#include "runtime/graphics/image.hpp"
 
 namespace moss {
 
@@ -31,8 +32,17 @@ void write_pixel_counts(Game& game, std::string_view picture, const PixelCounts&
 
 /// The PaintingExport, the image of the painting that the gallery and the wall frames show. A blank painting
 /// has none. Once has_export has answered, the file is as the newest save left it.
+struct PaintingExport {
+  Image image;
+  RegionColors colors;  ///< Those that it shows.
+};
 std::string export_path(std::string_view picture);
 bool has_export(Game& game, std::string_view picture);
+/// A PNG that notes the colours that it shows.
+std::string encode_export(const PaintingExport& painting);
+/// Whether the export shows these colours. One that does not say, as those of earlier versions, counts as
+/// showing others.
+bool export_shows(Game& game, std::string_view picture, const RegionColors& colors);
 
 /// Notes in the ColoringProgressRecord how many regions were painted when the picture was first opened.
 /// Later calls change nothing.

@@ -54,9 +54,9 @@ void PaintingSaves::save_colors(Game& game, std::string_view picture, const Regi
   });
 }
 
-void PaintingSaves::save_export(Game& game, std::string_view picture, Image image) {
-  add(game, picture, [path = export_path(picture), image = std::move(image)](Storage& storage) {
-    return std::vector{storage.write_aside(path, encode_png(image))};
+void PaintingSaves::save_export(Game& game, std::string_view picture, PaintingExport painting) {
+  add(game, picture, [path = export_path(picture), painting = std::move(painting)](Storage& storage) {
+    return std::vector{storage.write_aside(path, encode_export(painting))};
   });
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "coloring/picture/painting.hpp"
+#include "coloring/files/painting_files.hpp"
 #include "platform/storage.hpp"
 #include "runtime/background_work.hpp"
 #include "runtime/graphics/image.hpp"
@@ -28,7 +28,7 @@ class PaintingSaves {
   ~PaintingSaves();
 
   void save_colors(Game& game, std::string_view picture, const RegionColors& colors);
-  void save_export(Game& game, std::string_view picture, Image image);
+  void save_export(Game& game, std::string_view picture, PaintingExport painting);
   /// Removes the export, and leaves the colour map empty.
   void save_blank(Game& game, std::string_view picture);
 

@@ -42,6 +42,7 @@ void ColoringPicture::load() {
   }
 
   painting_ = Painting(regions, read_colors(game(), numb));
+  mend_export();
   effects_ = PaintEffects(painting_);
   if (painting_.is_complete()) auto_play_.set(steps_before_a_finished_picture_plays);
   load_pixel_counts();
@@ -120,6 +121,16 @@ void ColoringPicture::erase(int area_to_clear) {
   }
 }
 
+// The game may have ended between the two saves of a tap, with the export still a tap behind.
+void ColoringPicture::mend_export() {
+  if (painting_.slots_tap_cnt() > 0) {
+    if (!export_shows(game(), numb, painting_.colors())) renderer_.order_export(painting_.colors());
+  } else if (has_export(game(), numb) && game().platform.storage.exists(colors_path(numb))) {
+    // Without its colour map, lost or kept aside as damaged, the export is all that is left of a painting.
+    painting_saves(game()).save_blank(game(), numb);
+  }
+}
+
 void ColoringPicture::save() {
   // Presses wait for the next drawn frame, as they would for a picture that had to change its pose.
   presave_ind = puppet.frame();
@@ -140,8 +151,8 @@ void ColoringPicture::draw_export_band() {
 }
 
 void ColoringPicture::take_export_band() {
-  if (std::optional<Image> image = renderer_.read_export_band())
-    painting_saves(game()).save_export(game(), numb, std::move(*image));
+  if (std::optional<PaintingExport> painting = renderer_.read_export_band())
+    painting_saves(game()).save_export(game(), numb, std::move(*painting));
 }
 
 void ColoringPicture::finish_export() {

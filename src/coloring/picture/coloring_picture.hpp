@@ -54,6 +54,8 @@ class ColoringPicture final : public MtObj {
   void gen_pix_count();
   void paint(int region, Vec2 finger);
   void erase(int area_to_clear);
+  /// Draws the export again when it does not show the colour map, or removes it from a blank painting.
+  void mend_export();
   void save();
   /// The export is drawn over the frames after a save, a band a frame, each read back in the next.
   void draw_export_band();

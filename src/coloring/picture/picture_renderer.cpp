@@ -85,8 +85,9 @@ void PictureRenderer::draw_export_band() {
   if (!exporting_) {
     if (!export_due_) return;
     exporting_.emplace();
+    exporting_->colors = *export_due_;
     for (int region = 0; region < region_limit; ++region)
-      exporting_->colors.set(region, (*export_due_)[region], 1);
+      exporting_->shown.set(region, (*export_due_)[region], 1);
     exporting_->image.size = export_size;
     export_due_.reset();
   }
@@ -95,12 +96,12 @@ void PictureRenderer::draw_export_band() {
   const auto into_target = renderer().use_target(*export_target_, export_area());
   const Rect band = export_band(exporting_->bands);
   renderer().fill_rect(band, colors::white);
-  draw_painted(shd_paint_save, exporting_->colors, Reveal{}, band);
+  draw_painted(shd_paint_save, exporting_->shown, Reveal{}, band);
   renderer().flush();
   exporting_->drawn_unread = true;
 }
 
-std::optional<Image> PictureRenderer::read_export_band() {
+std::optional<PaintingExport> PictureRenderer::read_export_band() {
   if (!exporting_ || !exporting_->drawn_unread) return std::nullopt;
   const Rect band = export_band(exporting_->bands).moved(-export_area().top_left());
   const Image drawn = renderer().read(*export_target_, band);
@@ -108,9 +109,9 @@ std::optional<Image> PictureRenderer::read_export_band() {
   exporting_->drawn_unread = false;
 
   if (++exporting_->bands < export_bands) return std::nullopt;
-  Image image = std::move(exporting_->image);
+  PaintingExport painting{std::move(exporting_->image), exporting_->colors};
   exporting_.reset();
-  return image;
+  return painting;
 }
 
 Rect PictureRenderer::export_area() const {

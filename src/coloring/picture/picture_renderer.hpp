@@ -1,5 +1,6 @@
 #pragma once
 
+#include "coloring/files/painting_files.hpp"
 #include "coloring/picture/paint_effects.hpp"
 #include "runtime/world/instance.hpp"
 
@@ -17,7 +18,8 @@ constexpr Rect tap_area(Vec2 position) {
 
 /// An export drawn a band of rows at a time, so that no frame has to draw all of it.
 struct BandedExport {
-  ShownColors colors;
+  RegionColors colors;
+  ShownColors shown;
   Image image;  ///< The bands read so far.
   int bands = 0;
   bool drawn_unread = false;
@@ -43,7 +45,7 @@ class PictureRenderer {
   void draw_export_band();
   /// Reads the band that was drawn last. Later, when the driver has drawn it, this waits for nothing. Once
   /// the last band is read, gives the painting in its final colours over white.
-  std::optional<Image> read_export_band();
+  std::optional<PaintingExport> read_export_band();
 
   /// Each region's pixels in the whole hit image, at one pixel a unit.
   PixelCounts count_all_pixels() const;

@@ -23,6 +23,8 @@ void Btn::on_press() {
 }
 
 void Btn::on_global_release() {
+  // A button that hears every touch must not let another finger finish its tap.
+  if (md && !touch_ended(game(), device_mouse_press_ind)) return;
   const bool is_tap =
       md && point_distance(gl_press_pos, touch_point(game(), device_mouse_press_ind)) < tap_radius;
   md = false;

@@ -98,4 +98,8 @@ Vec2 touch_point(const Game& game, int touch) {
   return game.screen.to_room(game.platform.input.touch(touch).position);
 }
 
+bool touch_ended(const Game& game, int touch) {
+  return game.platform.input.touch(touch).released;
+}
+
 }  // namespace moss

@@ -35,6 +35,8 @@ class MtPool final : public GameObject {
 
 /// Where a touch is, or was when it ended, in room units. Touch 0 is also the mouse.
 Vec2 touch_point(const Game& game, int touch = 0);
+/// The touch went up in this step.
+bool touch_ended(const Game& game, int touch);
 
 /// A press and a release less than this far apart are a tap.
 inline constexpr double tap_radius = 30;

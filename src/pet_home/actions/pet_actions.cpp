@@ -29,6 +29,10 @@ constexpr double highest_need = 100000;
 /// Seconds from the end of a play action until the pet looks for the view again.
 constexpr double walk_delay_after_play = 0.3;
 
+/// Set in the user data once the action under way has earned its prize, which a resume must not earn again.
+/// A fresh start clears it.
+constexpr std::string_view prize_owed_key = "action_prize_owed";
+
 std::string get_sleep_anim(std::string_view kind, int variant) {
   return std::string(kind) + std::to_string(variant);
 }
@@ -37,6 +41,7 @@ std::string get_sleep_anim(std::string_view kind, int variant) {
 
 void PetActions::start(const PetAction& action) {
   if (!tutorial_.allows(action)) return;
+  if (ud_get_bol(pet_.game(), prize_owed_key)) ud_del(pet_.game(), prize_owed_key);
   take_place(action, pet_.needs[action.serves]);
   save_prev_action_value(pet_.game(), start_value_);
   if (is(CharStatus::sleep)) set_anim_sleep_variant(std::nullopt);
@@ -162,7 +167,7 @@ void PetActions::finish() {
   report_action_success(game, *action_);
   remove_action_buttons(game);
   if (is(CharStatus::sleep)) tutorial_.pass(*action_);
-  if (action_->is_play()) owe_coins(game, sv_get(game, action_->prize));
+  if (action_->is_play()) owe_prize(*action_);
   // The pet takes its time on the toilet.
   if (!is(CharStatus::toilet)) pet_.play(variant_of(action_->end_animation));
 }
@@ -207,7 +212,7 @@ void PetActions::complete() {
   pet_.status = CharStatus::idle;
   // The room may end in this very step, and must not resume what has been paid for.
   pet_.char_map_data_save(game);
-  if (!action.is_play()) owe_coins(game, sv_get(game, action.prize));
+  if (!action.is_play()) owe_prize(action);
   tutorial_.pass(action);
 
   pet_.move_to({action.x_after.value_or(pet_.x), action.is_play() ? y_max : y_min});
@@ -217,6 +222,14 @@ void PetActions::complete() {
   pet_.set_skin();
   pet_.cut_to(pet_.bearing().an_idle);
   walk_.choose_target_in(action.is_play() ? walk_delay_after_play : PetWalk::alarm_0_timer);
+}
+
+void PetActions::owe_prize(const PetAction& action) {
+  Game& game = pet_.game();
+  if (ud_get_bol(game, prize_owed_key)) return;
+  // Reaches the disk in one write with the coins owed, so that a crash neither loses nor doubles them.
+  game.setting.set_unsaved(prize_owed_key, 1.0);
+  owe_coins(game, sv_get(game, action.prize));
 }
 
 void PetActions::cut_short() {

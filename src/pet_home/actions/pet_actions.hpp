@@ -68,6 +68,8 @@ class PetActions {
   void start_landing(std::string_view animation);
   void jump();
   void complete();
+  /// Once for each run of an action, however often it is resumed.
+  void owe_prize(const PetAction& action);
   void leave_furniture();
 
   GreenCharacter& pet_;

@@ -37,6 +37,7 @@ void MtCameraControllerMainRoom::on_global_press() {
   if (md) return;
   tap_window_.set(seconds(1));
   gl_press_pos = mt_mouse();
+  held_at_ = mt_mouse();
   device_mouse_press_ind = mt_globalDevId;
   // A tap on a dialog is not meant for the fridge behind it.
   if (world().exists<Dlg>()) forget_tap();
@@ -63,6 +64,12 @@ void MtCameraControllerMainRoom::on_step() {
 void MtCameraControllerMainRoom::follow_finger() {
   ++timer_start_md;
   const bool is_left = !at_least(mt_mouse_x, drag);
+  // A finger resting on a button always wobbles a little: no drag until it has left the tap radius.
+  if (held_at_ && point_distance(*held_at_, mt_mouse()) < tap_radius) {
+    left_of_anchor_ = is_left;
+    return;
+  }
+  held_at_.reset();
   if (std::exchange(left_of_anchor_, is_left) == is_left) {
     drag_speed = (drag - mt_mouse_x) * start_speed;
     set_x(x + drag_speed);

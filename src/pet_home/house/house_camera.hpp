@@ -45,6 +45,8 @@ class MtCameraControllerMainRoom final : public CameraController {
   int timer_start_md = 0;  ///< Steps since the press.
 
   std::optional<Vec2> gl_press_pos;  ///< None once the press can no longer become a tap.
+  /// The press point, while the finger has stayed within the tap radius of it and the view waits.
+  std::optional<Vec2> held_at_;
   int device_mouse_press_ind = 0;
   Alarm tap_window_{*this, [this] { forget_tap(); }};
 };

@@ -19,6 +19,7 @@ constexpr std::pair<std::string_view, int DateTime::*> date_keys[]{
 constexpr std::string_view utc_offset_key = "utc_offset";
 /// No part of a date is larger, and the calendar's sums cannot overflow below it.
 constexpr int largest_date_part = 9999;
+constexpr double ms_per_second = 1000;
 
 std::string file_of(int pet) {
   return "ds_map_char_data" + std::to_string(pet) + ".json";
@@ -83,22 +84,39 @@ void save_char_state(Game& game, const CharState& state, int pet) {
 
 void PetState::char_map_data_load(Game& game, int pet) {
   saved_ = load_char_state(game, pet);
+  stamped_at_ms_ = game.platform.clock.running_ms();
   status = saved_.status;
   needs = saved_.needs;
 }
 
 void PetState::char_map_data_save(Game& game, int pet) {
-  const CharState current{game.platform.clock.now(), status, needs};
-  if (std::exchange(saved_, current) != current) save_char_state(game, current, pet);
+  save_stamped(game, stamp_for_now(game.platform.clock), pet);
 }
 
 void PetState::char_map_data_update(Game& game, int pet) {
+  const Timestamp now = stamp_for_now(game.platform.clock);
   if (is_tutor_compl(game)) {
-    // A clock that was set back counts as no time passed.
-    const Timestamp elapsed = std::max<Timestamp>(game.platform.clock.now() - saved_.stamp, 0);
-    needs = needs_after(needs, saved_.status, static_cast<double>(elapsed), need_rates(game));
+    const auto elapsed = static_cast<double>(now - saved_.stamp);
+    needs = needs_after(needs, saved_.status, elapsed, need_rates(game));
   }
-  char_map_data_save(game, pet);
+  save_stamped(game, now, pet);
+}
+
+Timestamp PetState::stamp_for_now(const Clock& clock) {
+  const Timestamp wall = clock.now();
+  const double running_ms = clock.running_ms();
+  if (wall >= saved_.stamp) {
+    stamped_at_ms_ = running_ms;
+    return wall;
+  }
+  const auto passed = static_cast<Timestamp>((running_ms - stamped_at_ms_) / ms_per_second);
+  stamped_at_ms_ += static_cast<double>(passed) * ms_per_second;
+  return saved_.stamp + passed;
+}
+
+void PetState::save_stamped(Game& game, Timestamp stamp, int pet) {
+  const CharState current{stamp, status, needs};
+  if (std::exchange(saved_, current) != current) save_char_state(game, current, pet);
 }
 
 }  // namespace moss

@@ -40,7 +40,14 @@ class PetState {
   void char_map_data_update(Game& game, int pet = id_char);
 
  private:
+  /// The time to stamp. The stamp never goes back: while the clock shows an earlier time, having been set
+  /// back, the stamp moves on by the time that really passes, so that what the clock gives back is not lived
+  /// again once it is put right.
+  Timestamp stamp_for_now(const Clock& clock);
+  void save_stamped(Game& game, Timestamp stamp, int pet);
+
   CharState saved_;
+  double stamped_at_ms_ = 0;  ///< The running time that the stamp stands for.
 };
 
 }  // namespace moss

@@ -94,14 +94,15 @@ void BrowserHost::frame() {
     due_ = next_step_due(due_, StepTime::clock::now());
     if (!std::exchange(shown_, true)) page::show_game();
   }
-  while (StepTime::clock::now() - start < spare_time && spare_()) {
-  }
-  save_if_written();
+  bool worked = false;
+  while (StepTime::clock::now() - start < spare_time && spare_()) worked = true;
+  // Spare work writes paintings, which are counted only once the game settles them.
+  save_if_written(worked);
   if (device_.has_quit()) end();
 }
 
-void BrowserHost::save_if_written() {
-  if (storage_.disk_writes() == saved_writes_) return;
+void BrowserHost::save_if_written(bool may_have_written) {
+  if (storage_.disk_writes() == saved_writes_ && !may_have_written) return;
   saved_writes_ = storage_.disk_writes();
   page::save_storage();
 }

@@ -40,7 +40,7 @@ class BrowserHost {
   static void on_frame(void* host);
   void frame();
   /// Has whatever has reached the in-memory disk copied to the browser's storage.
-  void save_if_written();
+  void save_if_written(bool may_have_written);
   void end();
 
   bool playtest_;

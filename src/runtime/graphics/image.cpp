@@ -17,11 +17,17 @@ using namespace std::string_view_literals;
 
 /// Every PNG opens with its signature and the length and type of its header chunk.
 constexpr std::string_view png_opening = "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR"sv;
+constexpr std::size_t signature_bytes = 8;
 /// Where the header chunk ends and our notes follow.
 constexpr std::size_t notes_offset = 33;
+constexpr std::string_view notes_keyword = "pocketmoss";
 /// The type and keyword of the text chunk that holds the notes.
 constexpr std::string_view notes_opening = "tEXtpocketmoss\0"sv;
+constexpr std::string_view text_type = "tEXt";
+constexpr std::string_view pixels_type = "IDAT";
 constexpr std::size_t number_bytes = 4;
+/// A chunk's length, type and checksum.
+constexpr std::size_t chunk_frame_bytes = 3 * number_bytes;
 
 std::uint32_t read_number(std::string_view bytes, std::size_t offset) {
   return png_get_uint_32(reinterpret_cast<png_const_bytep>(bytes.data() + offset));
@@ -37,13 +43,32 @@ bool is_sane_size(std::uint32_t width, std::uint32_t height) {
   return std::min(width, height) > 0 && std::max(width, height) <= max_image_side;
 }
 
+std::uint32_t checksum_of(std::string_view type_and_data) {
+  return crc32(0, reinterpret_cast<const Bytef*>(type_and_data.data()), type_and_data.size());
+}
+
+std::string text_body(std::string_view keyword, std::string_view text) {
+  return std::string(text_type) + std::string(keyword) + '\0' + std::string(text);
+}
+
+std::string text_chunk(std::string_view keyword, std::string_view text) {
+  const std::string body = text_body(keyword, text);
+  return number_to_bytes(body.size() - number_bytes) + body + number_to_bytes(checksum_of(body));
+}
+
 std::string notes_chunk(const PictureInfo& info) {
   const Rect& box = info.bounds;
-  const std::string body =
-      fmt::format("{}{} {} {} {} {} {} {} {} {:d}", notes_opening, info.frames, info.density, info.origin.x,
-                  info.origin.y, box.left, box.top, box.right, box.bottom, info.opaque);
-  const auto checksum = crc32(0, reinterpret_cast<const Bytef*>(body.data()), body.size());
-  return number_to_bytes(body.size() - number_bytes) + body + number_to_bytes(checksum);
+  return text_chunk(notes_keyword,
+                    fmt::format("{} {} {} {} {} {} {} {} {:d}", info.frames, info.density, info.origin.x,
+                                info.origin.y, box.left, box.top, box.right, box.bottom, info.opaque));
+}
+
+/// The type and data of the chunk at the offset; none when it does not lie whole in the file.
+std::optional<std::string_view> chunk_at(std::string_view png, std::size_t offset) {
+  if (png.size() < offset + chunk_frame_bytes) return std::nullopt;
+  const std::size_t length = read_number(png, offset);
+  if (png.size() - offset - chunk_frame_bytes < length) return std::nullopt;
+  return png.substr(offset + number_bytes, number_bytes + length);
 }
 
 std::optional<std::string_view> find_notes(std::string_view png) {
@@ -136,6 +161,32 @@ std::string encode_png(const Image& image, const std::optional<PictureInfo>& inf
   std::string png(buffer.get(), length);
   if (info) png.insert(notes_offset, notes_chunk(*info));
   return png;
+}
+
+std::string with_png_text(std::string png, std::string_view keyword, std::string_view text) {
+  std::size_t offset = signature_bytes;
+  for (auto chunk = chunk_at(png, offset); !chunk || !chunk->starts_with(pixels_type);
+       chunk = chunk_at(png, offset)) {
+    if (!chunk) throw std::invalid_argument("A PNG without pixels cannot take a text");
+    offset += chunk->size() + 2 * number_bytes;
+  }
+  png.insert(offset, text_chunk(keyword, text));
+  return png;
+}
+
+std::optional<std::string> find_png_text(std::string_view png, std::string_view keyword) {
+  if (!png.starts_with(png_opening)) return std::nullopt;
+  const std::string opening = text_body(keyword, "");
+  std::size_t offset = signature_bytes;
+  for (auto chunk = chunk_at(png, offset); chunk && !chunk->starts_with(pixels_type);
+       chunk = chunk_at(png, offset)) {
+    const std::size_t end = offset + chunk->size() + number_bytes;
+    if (chunk->starts_with(opening) && read_number(png, end) == checksum_of(*chunk)) {
+      return std::string(chunk->substr(opening.size()));
+    }
+    offset = end + number_bytes;
+  }
+  return std::nullopt;
 }
 
 std::optional<Rect> visible_bounds(const Image& image, const Rect& area) {

@@ -60,6 +60,11 @@ std::optional<Image> decode_png(std::string_view png);
 /// Favours speed over size.
 std::string encode_png(const Image& image, const std::optional<PictureInfo>& info = std::nullopt);
 
+/// Adds a text under a keyword, ahead of the pixels, where whoever reads only the pixels passes it by.
+std::string with_png_text(std::string png, std::string_view keyword, std::string_view text);
+/// The text under the keyword ahead of the pixels; none when there is none, or it is damaged.
+std::optional<std::string> find_png_text(std::string_view png, std::string_view keyword);
+
 /// The pixels of `area` that are not fully transparent, in pixels from its corner; none when all are.
 std::optional<Rect> visible_bounds(const Image& image, const Rect& area);
 

@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include "bake/sound/measures.hpp"
 #include "bake/sound/ogg_encoder.hpp"
 
 namespace moss::synth {
@@ -61,8 +62,71 @@ TEST(Synthesiser, PlaysTheRightPitchAtTheRightTime) {
 TEST(Synthesiser, LayersAreEquallyLoudBeforeTheirGainAndTheMixHasItsLevel) {
   const Samples samples =
       hear("sound a.ogg level=-20\n  saw 300 shape=hold\n  noise 2000 shape=hold at=1 gain=0.5");
-  EXPECT_NEAR(loudness(samples), 0.1, 0.001);
-  EXPECT_NEAR(loudness(part(samples, 0.9, 2)), 0.05, 0.003);
+  EXPECT_NEAR(integrated_loudness(samples), -20, 0.1);
+  EXPECT_NEAR(loudness(part(samples, 0.9, 2)) / loudness(part(samples, 0, 0.9)), 0.5, 0.03);
+}
+
+TEST(Synthesiser, ALimiterTakesTheLoudestMomentsUnderTheCeilingAndLeavesTheRest) {
+  const Samples samples =
+      hear("sound a.ogg level=-14\n  sine 300 len=2 shape=hold\n  blip pitch=4 at=1 gain=1.5");
+  EXPECT_LT(peak(samples), from_decibels(-4.4));
+  EXPECT_NEAR(integrated_loudness(samples), -14, 0.3);
+  // Away from the blip the tone keeps its level, and nowhere is a wave cut flat.
+  EXPECT_NEAR(peak(part(samples, 0.2, 0.6)), peak(part(samples, 1.4, 1.8)), 0.005);
+  const double highest = peak(samples);
+  int flat = 0;
+  for (const float sample : samples) {
+    flat = std::abs(sample) > 0.995 * highest ? flat + 1 : 0;
+    ASSERT_LT(flat, 3);
+  }
+}
+
+/// The pitch of a voice every fiftieth of a second, in semitones above the pet's usual speaking note.
+std::vector<double> melody_of(const Samples& samples) {
+  constexpr double speaking_hertz = 392;
+  constexpr std::size_t window = 512;
+  const std::size_t shortest = sample_rate / 1400;
+  const std::size_t longest = sample_rate / 180;
+  std::vector<double> melody;
+  for (std::size_t start = 0; start + window + longest < samples.size(); start += sample_rate / 50) {
+    std::vector<double> likeness(longest + 1);
+    for (std::size_t lag = shortest; lag <= longest; ++lag) {
+      double product = 0;
+      double power = 0;
+      for (std::size_t i = start; i < start + window; ++i) {
+        product += samples[i] * samples[i + lag];
+        power += 0.5 * (samples[i] * samples[i] + samples[i + lag] * samples[i + lag]);
+      }
+      likeness[lag] = power > 0 ? product / power : 0;
+    }
+    // The shortest lag that is nearly as alike as the best is the period; the others are its multiples.
+    const double best = *std::max_element(likeness.begin(), likeness.end());
+    std::size_t lag = shortest;
+    while (likeness[lag] < 0.9 * best || likeness[lag + 1] > likeness[lag]) ++lag;
+    melody.push_back(12 * std::log2(sample_rate / static_cast<double>(lag) / speaking_hertz));
+  }
+  return melody;
+}
+
+TEST(Synthesiser, EachMoodSingsAMelodyOfItsOwn) {
+  constexpr double least_semitones = 2.5;
+  const std::vector<std::string> moods{"calm",      "happy", "excited", "proud", "content", "ask",
+                                       "surprised", "plead", "worried", "sad",   "sleepy",  "grumpy"};
+  std::map<std::string, std::vector<double>> melodies;
+  for (const std::string& mood : moods) {
+    melodies[mood] = melody_of(hear("sound a.ogg\n  say aaaa vibrato=0,0 breath=0 len=1 mood=" + mood));
+  }
+  for (std::size_t first = 0; first < moods.size(); ++first) {
+    for (std::size_t second = first + 1; second < moods.size(); ++second) {
+      const std::vector<double>& one = melodies[moods[first]];
+      const std::vector<double>& other = melodies[moods[second]];
+      double squares = 0;
+      for (std::size_t i = 0; i < std::min(one.size(), other.size()); ++i)
+        squares += std::pow(one[i] - other[i], 2);
+      const double apart = std::sqrt(squares / std::min(one.size(), other.size()));
+      EXPECT_GT(apart, least_semitones) << moods[first] << " and " << moods[second];
+    }
+  }
 }
 
 TEST(Synthesiser, ALoopsTailWrapsRound) {

@@ -42,6 +42,22 @@ TEST(Png, RefusesWhatIsCutShortOversizedOrSenseless) {
     EXPECT_FALSE(read_picture_info(encode_png(image_of({"RG"}), notes)));
 }
 
+TEST(Png, CarriesATextAheadOfItsPixelsThatADamagedFileDoesNotGive) {
+  const Image image = image_of({"RG", "BW"});
+  const std::string png = with_png_text(encode_png(image, PictureInfo{.frames = 2}), "colours", "ff0000");
+  EXPECT_EQ(find_png_text(png, "colours"), "ff0000");
+  EXPECT_EQ(find_png_text(png, "colour"), std::nullopt);
+  EXPECT_EQ(find_png_text(encode_png(image), "colours"), std::nullopt);
+  EXPECT_EQ(read_picture_info(png).value().frames, 2);
+  EXPECT_EQ(decode_png(png).value().bytes, image.bytes);
+
+  std::string damaged = png;
+  damaged[damaged.find("ff0000")] = 'e';
+  EXPECT_EQ(find_png_text(damaged, "colours"), std::nullopt);
+  for (std::size_t length = 0; length < png.find("IDAT") - 4; ++length)
+    EXPECT_EQ(find_png_text(png.substr(0, length), "colours"), std::nullopt) << length;
+}
+
 TEST(VisibleBounds, AreMeasuredFromTheCornerOfTheArea) {
   const Image image = image_of({"W....", "...r.", "..R..", "....."});
   EXPECT_EQ(visible_bounds(image, {1, 0, 9, 9}), (Rect{1, 1, 3, 3}));

@@ -23,7 +23,9 @@ struct Instrument {
   double vibrato = 0;     ///< Semitones.
   double bend = 0;        ///< Semitones from which the note slides into tune.
   double breath = 0;      ///< The gain of the noise around the note.
+  double tick = 0;        ///< The gain of the hammer's or mallet's tick as it strikes.
   double usual_frequency = 523.25;  ///< What "x" plays.
+  double treble = tone_ceiling;  ///< Hz, to which its overtones reach: higher for metal than for a held tone.
 };
 
 struct Note {

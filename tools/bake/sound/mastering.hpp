@@ -7,7 +7,7 @@
 namespace moss::synth {
 
 struct Mastering {
-  double level = -17;                  ///< The loudness, in dBFS.
+  double level = -18;                  ///< The integrated loudness, in LUFS.
   std::optional<double> seconds;       ///< An exact length; otherwise the sound ends when it has died away.
   std::optional<double> loop_seconds;  ///< What rings on past this length wraps round to the start.
 };

@@ -1,9 +1,12 @@
 #include "bake/sound/ogg_encoder.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <stdexcept>
 
 #include <vorbis/vorbisenc.h>
+#include <vorbis/vorbisfile.h>
 
 namespace moss::synth {
 namespace {
@@ -85,14 +88,59 @@ class Encoder {
   std::string bytes_;
 };
 
-}  // namespace
-
-std::string encode_ogg(const Samples& samples) {
+std::string encode_once(const Samples& samples) {
   Encoder encoder;
   for (std::size_t start = 0; start < samples.size(); start += block_samples) {
     encoder.write(std::span(samples).subspan(start, std::min(block_samples, samples.size() - start)));
   }
   return encoder.finish();
+}
+
+/// Reads the bytes of a file from memory, for the decoder.
+struct Reading {
+  std::string_view bytes;
+  std::size_t position = 0;
+
+  static std::size_t read(void* into, std::size_t size, std::size_t count, void* source) {
+    auto& reading = *static_cast<Reading*>(source);
+    const std::size_t taken = std::min(size * count, reading.bytes.size() - reading.position);
+    std::memcpy(into, reading.bytes.data() + reading.position, taken);
+    reading.position += taken;
+    return size == 0 ? 0 : taken / size;
+  }
+};
+
+/// The highest sample that a player decodes from the bytes.
+double decoded_peak(std::string_view bytes) {
+  Reading reading{bytes};
+  OggVorbis_File file;
+  if (ov_open_callbacks(&reading, &file, nullptr, 0, {Reading::read, nullptr, nullptr, nullptr}) != 0) {
+    throw std::runtime_error("the Vorbis decoder cannot read what the encoder wrote");
+  }
+  double highest = 0;
+  float** channels = nullptr;
+  int section = 0;
+  for (long count; (count = ov_read_float(&file, &channels, 1024, &section)) > 0;) {
+    for (long i = 0; i < count; ++i) highest = std::max<double>(highest, std::abs(channels[0][i]));
+  }
+  ov_clear(&file);
+  return highest;
+}
+
+}  // namespace
+
+std::string encode_ogg(const Samples& samples) {
+  constexpr int tries = 3;
+  const double ceiling = from_decibels(decoded_ceiling_decibels);
+  std::string bytes = encode_once(samples);
+  Samples softer = samples;
+  for (int attempt = 1; attempt < tries; ++attempt) {
+    const double highest = decoded_peak(bytes);
+    if (highest <= ceiling) break;
+    amplify(softer, ceiling / highest);
+    bytes = encode_once(softer);
+  }
+  return bytes;
 }
 
 }  // namespace moss::synth

@@ -53,7 +53,7 @@ void fill_wave(Clip& clip, Glide& glide, const Line&, Dice&) {
   for (std::size_t i = 0; i < clip.samples.size(); ++i) {
     const double frequency = glide.next(clip.progress(i));
     amplitudes.clear();
-    for (int number = 1; number <= harmonic_count && number * frequency < highest_frequency; ++number) {
+    for (int number = 1; number <= harmonic_count && number * frequency < tone_ceiling; ++number) {
       amplitudes.push_back(harmonic(number) * treble_rolloff(number * frequency));
     }
     clip.samples[i] = sum_harmonics(phase, amplitudes);
@@ -68,7 +68,8 @@ void fill_noise(Clip& clip, Glide& glide, const Line& line, Dice& dice) {
   for (std::size_t i = 0; i < clip.samples.size(); ++i) {
     const double frequency = glide.next(clip.progress(i));
     band.tune(frequency, q);
-    hiss_cut.tune(2 * frequency, Filter::flat);
+    // The band's slope lets some hiss reach far above it, as a rush of air does, but not past five times it.
+    hiss_cut.tune(5 * frequency, Filter::flat);
     // A higher band is wider and so holds more of the noise; the root keeps a sweep level.
     clip.samples[i] = hiss_cut(band(dice.roll())) / std::sqrt(frequency);
   }
@@ -96,7 +97,7 @@ void fill_crackle(Clip& clip, Glide& glide, const Line& line, Dice& dice) {
     if (wait > 0) continue;
     wait = 1 + 0.9 * dice.roll();
     const double frequency = centre * from_semitones(spread_semitones * dice.roll());
-    const double gain = (0.65 + 0.35 * dice.roll()) * treble_rolloff(frequency);
+    const double gain = (0.65 + 0.35 * dice.roll()) * treble_rolloff(frequency, highest_frequency);
     mix_into(clip.samples, grain(frequency, q), to_seconds(i), gain);
   }
   clip.samples.resize(size);

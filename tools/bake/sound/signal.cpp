@@ -30,8 +30,8 @@ double ease(double progress) {
   return x * x * (3 - 2 * x);
 }
 
-double treble_rolloff(double frequency) {
-  return ease(2 * (1 - frequency / highest_frequency));
+double treble_rolloff(double frequency, double ceiling) {
+  return ease(2 * (1 - frequency / ceiling));
 }
 
 void mix_into(Samples& target, const Samples& source, double at_seconds, double gain) {

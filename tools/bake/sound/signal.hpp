@@ -11,8 +11,11 @@ namespace moss::synth {
 
 constexpr int sample_rate = 44100;
 constexpr double tau = 2 * std::numbers::pi;
-/// Nothing is made above this, in Hz: it keeps tones from aliasing and spares small ears.
-constexpr double highest_frequency = 11000;
+/// Nothing is made above this, in Hz: it keeps tones from aliasing and spares small ears. Noise and metal
+/// reach up to it, as a splash's spray and the ring of a bell do.
+constexpr double highest_frequency = 16000;
+/// Tones soften from half of this on and stop at it, in Hz: a long tone with much treble is shrill.
+constexpr double tone_ceiling = 11000;
 
 using Samples = std::vector<float>;
 
@@ -31,8 +34,8 @@ double from_semitones(double semitones);
 double from_decibels(double decibels);
 /// Rises smoothly from 0 at 0 to 1 at 1, and stays there.
 double ease(double progress);
-/// 1 for low frequencies, falling to 0 at the highest.
-double treble_rolloff(double frequency);
+/// 1 for low frequencies, falling from half the ceiling on to 0 at the ceiling.
+double treble_rolloff(double frequency, double ceiling = tone_ceiling);
 
 /// Adds `source` to `target`, which grows as needed.
 void mix_into(Samples& target, const Samples& source, double at_seconds, double gain = 1);

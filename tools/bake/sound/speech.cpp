@@ -10,6 +10,7 @@ namespace {
 
 constexpr double speaking_frequency = 392;
 constexpr double release_seconds = 0.07;
+constexpr double voice_ceiling = 14000;  // Its harmonics are weak up there, but they carry its breath.
 
 struct Mood {
   std::string_view name;
@@ -20,18 +21,18 @@ struct Mood {
 };
 
 constexpr std::array<Mood, 12> moods{{
-    {"calm", "0>2@0.3>-1", 0.11, "6,0.15", 0.04},
-    {"happy", "0>5@0.25>3@0.5>9@0.8>7", 0.095, "7,0.1>0.4", 0.04},
+    {"calm", "0>2@0.3>-1", 0.12, "6,0.15", 0.04},
+    {"happy", "0>7@0.2>3@0.45>9@0.75>5", 0.09, "7,0.1>0.4", 0.04},
     {"excited", "3>9@0.2>7@0.45>14@0.85>12", 0.08, "8,0.2>0.6", 0.05},
-    {"proud", "0>0@0.3>5@0.42>5@0.6>9@0.7>9", 0.12, "6.5,0>0.5", 0.03},
-    {"content", "0>5@0.3>2@0.65>-2", 0.15, "5.5,0.25", 0.06},
+    {"proud", "-3>-3@0.3>4@0.42>4@0.6>9@0.72>9", 0.13, "6.5,0>0.5", 0.03},
+    {"content", "2>6@0.3>3@0.7>1", 0.15, "5.5,0.25", 0.06},
     {"ask", "1>2@0.25>-1@0.6>8", 0.11, "6,0.15", 0.04},
-    {"surprised", "-2>10@0.6>8", 0.11, "7,0.2", 0.08},
-    {"plead", "3>7@0.2>7@0.42>4@0.55>3", 0.14, "7,0.2>0.6", 0.05},
-    {"worried", "4>6>3>6>3>7", 0.09, "10,0.6", 0.06},
-    {"sad", "4>5@0.15>0@0.6>-4", 0.17, "6.5,0.2>0.7", 0.08},
-    {"sleepy", "0>3@0.25>-3@0.7>-6", 0.2, "4.5,0.2", 0.16},
-    {"grumpy", "-2>0@0.2>-5@0.6>-7", 0.11, "28,0.7", 0.07},
+    {"surprised", "-2>12@0.3>9", 0.11, "7,0.2", 0.08},
+    {"plead", "9>13@0.2>12@0.45>8@0.75>6", 0.16, "7,0.2>0.6", 0.05},
+    {"worried", "5>9>4>9>4>9", 0.085, "10,0.6", 0.06},
+    {"sad", "7>8@0.15>1@0.6>-4", 0.18, "6.5,0.2>0.7", 0.08},
+    {"sleepy", "-1>4@0.3>-4@0.75>-8", 0.23, "4.5,0.2", 0.16},
+    {"grumpy", "-6>-4@0.2>-9@0.6>-11", 0.11, "28,0.7", 0.07},
 }};
 
 /// How much a resonance lifts or lowers a frequency.
@@ -74,8 +75,8 @@ class Throat {
   double tone(double frequency) {
     harmonics_.clear();
     double power = 0;
-    for (int number = 1; number * frequency < highest_frequency; ++number) {
-      double amplitude = treble_rolloff(number * frequency) / std::sqrt(number);
+    for (int number = 1; number * frequency < voice_ceiling; ++number) {
+      double amplitude = treble_rolloff(number * frequency, voice_ceiling) / std::sqrt(number);
       for (const double formant : mouth_.formants)
         amplitude *= resonance(number * frequency, formant / size_);
       harmonics_.push_back(amplitude);
@@ -102,7 +103,7 @@ class Throat {
   Dice& dice_;
   double phase_ = 0;
   std::vector<double> harmonics_;
-  Filter breath_softener_{Filter::Pass::low, 3800};
+  Filter breath_softener_{Filter::Pass::low, 5000};
   Filter hiss_band_{Filter::Pass::band};
   std::array<Filter, 3> breath_bands_{hiss_band_, hiss_band_, hiss_band_};
 };
