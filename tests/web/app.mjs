@@ -3,7 +3,9 @@
 // every save kept. The site is served from a folder of its own, so that a new version can take its place.
 
 import { execFileSync } from 'node:child_process';
-import { appendFileSync, cpSync, mkdtempSync, readFileSync, readdirSync, renameSync, rmSync, symlinkSync } from 'node:fs';
+import {
+  appendFileSync, cpSync, mkdtempSync, readFileSync, readdirSync, renameSync, rmSync, symlinkSync,
+} from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, relative, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -14,7 +16,9 @@ import { closeGift, giveBirthYear } from './steps.mjs';
 const journey = new Journey('app');
 const site = resolve(options().site);
 const project = fileURLToPath(new URL('../../', import.meta.url));
+/// A pet that has hatched and shown its five needs, so that they grow with the time.
 const lessons = ['1_food', '2_toilet', '3_skate', '4_wash', '5_sleep'];
+const grownUp = ['viluplenie', ...lessons.map((lesson) => `tutor_checkpoint_${lesson}`)];
 const needs = ['hunger', 'tiredness', 'dirt', 'toilet', 'boredom'];
 /// Long enough for the game's 10-second analytics tick to come twice, had it gone on stepping.
 const awaySeconds = 25;
@@ -109,13 +113,13 @@ journey.case('a first visit installs the service worker, which keeps every file 
   game = await world.open(browser, { url, beforeLoad: countWakeLocks });
   await game.shot('loading');
   await game.waitForRoom('rm_age_input');
-  await game.set('viluplenie', 1);
-  for (const lesson of lessons) await game.set(`tutor_checkpoint_${lesson}`, 1);
+  for (const key of grownUp) await game.set(key, 1);
   await giveBirthYear(game);
   await game.waitForRoom('rm_menu');
   await closeGift(game);
 
-  await game.poll('the worker to control the page', () => game.page.evaluate('!!navigator.serviceWorker.controller'));
+  const controlled = () => game.page.evaluate('!!navigator.serviceWorker.controller');
+  await game.poll('the worker to control the page', controlled);
   const { names, files } = await caches();
   checkEqual(names.length, 1, 'the caches of the site');
   checkEqual(files.sort(), siteFiles(site).map((name) => `/${name}`), 'the files kept');
@@ -138,9 +142,11 @@ journey.case('the manifest makes it an app that fills the screen in landscape, w
     checkEqual(pngSize(join(site, icon.src)), [width, height], icon.src);
   }
   const sizes = (purpose) => manifest.icons.filter((icon) => icon.purpose === purpose).map((icon) => icon.sizes);
-  check(sizes('any').includes('192x192') && sizes('any').includes('512x512'), `Icons: ${JSON.stringify(manifest.icons)}`);
+  const listed = JSON.stringify(manifest.icons);
+  check(sizes('any').includes('192x192') && sizes('any').includes('512x512'), `Icons: ${listed}`);
   check(sizes('maskable').length > 0, 'No icon may be cut to the system\'s shape.');
-  const apple = await game.page.evaluate(`document.querySelector('link[rel="apple-touch-icon"]').getAttribute('href')`);
+  const apple = await game.page.evaluate(`document.querySelector('link[rel="apple-touch-icon"]').href`)
+    .then((address) => new URL(address).pathname.slice(1));
   checkEqual(pngSize(join(site, apple)), [180, 180], 'the icon of an iPhone\'s home screen');
 
   const { installabilityErrors } = await game.page.send('Page.getInstallabilityErrors');
@@ -228,7 +234,8 @@ journey.case('a new version of the site waits while the game plays, and takes ov
   symlinkSync(next, `${served}.new`);
   renameSync(`${served}.new`, served);
 
-  await game.page.evaluate('window.sameSession = true; navigator.serviceWorker.getRegistration().then((r) => r.update())');
+  await game.page.evaluate('window.sameSession = true');
+  await game.page.evaluate('navigator.serviceWorker.getRegistration().then((registration) => registration.update())');
   await game.poll('the new version to wait', () =>
     game.page.evaluate('navigator.serviceWorker.getRegistration().then((r) => r.waiting?.state === "installed")'));
   checkEqual(await styleMark(), '', 'the style of the page that plays');
