@@ -25,6 +25,7 @@ file(GLOB_RECURSE baked_files CONFIGURE_DEPENDS ${POCKETMOSS_BAKED_DATA}/*)
 add_custom_command(
   OUTPUT ${site}/pocketmoss.data ${site}/pocketmoss.data.js
   COMMAND ${POCKETMOSS_FILE_PACKAGER} ${site}/pocketmoss.data --preload ${POCKETMOSS_BAKED_DATA}@/data
+          --exclude ${POCKETMOSS_BAKED_DATA}/site/* # The page's own pictures, beside it.
           --js-output=${site}/pocketmoss.data.js --no-node
   DEPENDS ${baked_files}
   WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
@@ -43,3 +44,5 @@ add_custom_command(OUTPUT ${site}/icon.png
 
 add_custom_target(site ALL DEPENDS ${site}/pocketmoss.data ${page_files} ${site}/icon.png)
 add_dependencies(pocketmoss site)
+
+include(${PROJECT_SOURCE_DIR}/cmake/app_site.cmake)

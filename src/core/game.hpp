@@ -21,8 +21,17 @@ class Game : public Engine {
  public:
   Game(const Platform& host, Audio::Output sound_output,
        BackgroundWork::Workers workers = BackgroundWork::Workers::threads)
-      : Engine(host, sound_output, workers), setting(host.storage), sprites(*this) {}
-  ~Game() { world.clear(); }
+      : Engine(host, sound_output, workers), setting(host.storage), sprites(*this) {
+    platform.device.on_away([this](bool away) {
+      // The system may end a game out of sight without a word: what waits for the next write goes now.
+      if (away) setting.save();
+      set_away(away);
+    });
+  }
+  ~Game() {
+    platform.device.on_away(nullptr);
+    world.clear();
+  }
 
   Globals globals;
   ViewFields view;

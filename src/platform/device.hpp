@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/vec2.hpp"
 
@@ -30,6 +32,19 @@ class Device {
   virtual void show_message(std::string_view text) = 0;
   /// Ends the game after this step.
   virtual void quit() = 0;
+
+  /// Told, where the system can say so, when the game goes out of sight (another app, the home button, a
+  /// locked screen): true then, and false once it shows again. No step runs in between, and the system may
+  /// end the game at any moment meanwhile.
+  void on_away(std::function<void(bool away)> listener) { away_listener_ = std::move(listener); }
+
+ protected:
+  void tell_away(bool away) const {
+    if (away_listener_) away_listener_(away);
+  }
+
+ private:
+  std::function<void(bool away)> away_listener_;
 };
 
 }  // namespace moss

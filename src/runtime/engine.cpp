@@ -35,6 +35,14 @@ void Engine::step() {
   audio.update();
 }
 
+void Engine::set_away(bool away) {
+  audio.set_away(away);
+  if (away) {
+    while (background.run_one()) {
+    }
+  }
+}
+
 void Engine::deliver_messages() {
   for (const Message& message : platform.messages.take()) {
     for (Instance& instance : world.all()) instance.on_message(message);

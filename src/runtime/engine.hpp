@@ -36,6 +36,9 @@ class Engine {
   void start(RoomId room);
   /// One thirtieth of a second.
   void step();
+  /// Out of sight, no step runs and every sound holds; the errands in the background are done at once, so
+  /// that what they write is there should the system end the game meanwhile.
+  void set_away(bool away);
   std::int64_t step_count() const { return step_count_; }
 
  private:

@@ -65,6 +65,14 @@ TEST_F(UserData, AnImpossibleNumberOfCoinsIsNoneAndSwallowsNoEarnings) {
   }
 }
 
+TEST_F(UserData, WhatWaitsForTheNextChangeIsWrittenWhenTheGameGoesOutOfSight) {
+  launch_bare();
+  game().setting.set_unsaved("tickets", 4.0);
+  EXPECT_FALSE(find_number(*storage().load_map("setting.json"), "tickets"));
+  host().device().set_away(true);
+  EXPECT_EQ(find_number(*storage().load_map("setting.json"), "tickets"), 4);
+}
+
 TEST_F(UserData, DamagedFilesAreKeptBeforeStartingAfresh) {
   storage_folder().write("setting.json", "scribbles");
   storage_folder().write("rooms.map", "{\"cut\":");

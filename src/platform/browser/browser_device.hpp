@@ -25,6 +25,8 @@ class BrowserDevice final : public Device {
   void open_url(std::string_view address) override;
   void show_message(std::string_view text) override;
   void quit() override { has_quit_ = true; }
+  /// The page has been hidden, or shows again.
+  void set_away(bool away) const { tell_away(away); }
 
  private:
   Input& input_;

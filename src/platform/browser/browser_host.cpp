@@ -72,7 +72,12 @@ BrowserHost::BrowserHost()
                 remote_config_,
                 app_store_,
                 asset_copy_,
-                ads_.display()} {}
+                ads_.display()} {
+  EmscriptenVisibilityChangeEvent visibility{};
+  emscripten_get_visibility_status(&visibility);
+  away_ = visibility.hidden != 0;  // A page opened behind another tab.
+  emscripten_set_visibilitychange_callback(this, false, &BrowserHost::on_visibility_change);
+}
 
 void BrowserHost::run(std::function<void()> step, std::function<bool()> spare) {
   step_ = std::move(step);
@@ -87,6 +92,7 @@ void BrowserHost::on_frame(void* host) {
 }
 
 void BrowserHost::frame() {
+  if (away_) return;
   const StepTime start = StepTime::clock::now();
   if (start + early_step >= due_) {
     device_.poll();
@@ -99,6 +105,23 @@ void BrowserHost::frame() {
   // Spare work writes paintings, which are counted only once the game settles them.
   save_if_written(worked);
   if (device_.has_quit()) end();
+}
+
+EM_BOOL BrowserHost::on_visibility_change(int, const EmscriptenVisibilityChangeEvent* event, void* host) {
+  static_cast<BrowserHost*>(host)->set_away(event->hidden != 0);
+  return EM_FALSE;
+}
+
+void BrowserHost::set_away(bool away) {
+  if (std::exchange(away_, away) == away) return;
+  device_.set_away(away);
+  if (away) {
+    while (spare_ && spare_()) {
+    }
+    page::save_storage();
+  } else {
+    due_ = StepTime::clock::now();  // The time away is not made up for.
+  }
 }
 
 void BrowserHost::save_if_written(bool may_have_written) {

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <functional>
 
+#include <emscripten/html5.h>
+
 #include "platform/browser/browser_device.hpp"
 #include "platform/browser/browser_web.hpp"
 #include "platform/files/bounded_log.hpp"
@@ -39,6 +41,10 @@ class BrowserHost {
  private:
   static void on_frame(void* host);
   void frame();
+  static EM_BOOL on_visibility_change(int, const EmscriptenVisibilityChangeEvent* event, void* host);
+  /// A hidden page is a game in the background: it steps no more, and what it has written goes to the
+  /// browser's storage at once, since the browser may end the page without a word.
+  void set_away(bool away);
   /// Has whatever has reached the in-memory disk copied to the browser's storage.
   void save_if_written(bool may_have_written);
   void end();
@@ -72,6 +78,7 @@ class BrowserHost {
   StepTime due_;
   int saved_writes_ = 0;
   bool shown_ = false;
+  bool away_ = false;
 };
 
 }  // namespace moss

@@ -19,14 +19,18 @@ int BrowserWeb::download(std::string_view /*address*/, std::string_view /*storag
 void BrowserWeb::update() {
   while (const auto text = page::take_reply()) {
     const auto reply = nlohmann::json::parse(*text, nullptr, false);
-    if (!reply.is_object() || !reply["id"].is_number_integer()) continue;
-    const int request = reply["id"].get<int>();
-    if (!reply["headers"].is_object()) {
+    if (!reply.is_object()) continue;
+    // A failed request has no headers, and a constant object's missing member is not to be indexed.
+    const auto id = reply.find("id");
+    const auto given = reply.find("headers");
+    if (id == reply.end() || !id->is_number_integer()) continue;
+    const int request = id->get<int>();
+    if (given == reply.end() || !given->is_object()) {
       messages_.post(failed_reply(request));
       continue;
     }
     ValueMap headers;
-    for (const auto& [name, value] : reply["headers"].items()) {
+    for (const auto& [name, value] : given->items()) {
       if (value.is_string()) headers[name] = value.get<std::string>();
     }
     messages_.post(completed_reply(request, headers));

@@ -23,6 +23,8 @@ struct HeadlessDevice final : Device {
   void open_url(std::string_view address) override { opened_urls.add(std::string(address)); }
   void show_message(std::string_view text) override { message_boxes.add(std::string(text)); }
   void quit() override { has_quit = true; }
+  /// As a phone does when the player turns to another app, and back.
+  void set_away(bool away) const { tell_away(away); }
 
   Size size;
   double scale = 1;

@@ -141,11 +141,22 @@ bool Audio::is_paused() const {
   return paused_;
 }
 
+void Audio::set_away(bool away) {
+  if (std::exchange(away_, away) == away) return;
+  if (away) {
+    for (const auto& playback : playbacks_) playback->rest();
+    backend_->rest();
+  } else {
+    backend_->wake();
+  }
+}
+
 void Audio::set_listener(Vec2 position) {
   listener_ = position;
 }
 
 void Audio::update() {
+  if (away_) return;
   if (lets_sound_play_ && lets_sound_play_()) {
     lets_sound_play_ = nullptr;
     for (const auto& playback : playbacks_) playback->hear(*backend_);

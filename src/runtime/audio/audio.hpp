@@ -100,6 +100,9 @@ class Audio {
   void pause_all();
   void resume_all();
   bool is_paused() const;
+  /// While the game is out of sight every sound holds where it is, whatever the game pauses or resumes
+  /// meanwhile, and the sound device rests. Back in sight, what the game has not paused plays on.
+  void set_away(bool away);
 
   void set_listener(Vec2 position);
 
@@ -126,6 +129,7 @@ class Audio {
   std::vector<std::shared_ptr<Playback>> playbacks_;                   ///< Oldest first.
   Vec2 listener_{};
   bool paused_ = false;
+  bool away_ = false;
 };
 
 }  // namespace moss

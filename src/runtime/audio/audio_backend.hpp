@@ -40,6 +40,10 @@ class AudioBackend {
 
   /// Null when the sound will not be heard. It starts `start_seconds` into the file.
   virtual std::unique_ptr<Channel> open(const SoundFile& file, bool loop, double start_seconds) = 0;
+
+  /// The device stops mixing, and so drawing power, until `wake`. Its channels keep their places.
+  virtual void rest() {}
+  virtual void wake() {}
 };
 
 class SilentBackend final : public AudioBackend {

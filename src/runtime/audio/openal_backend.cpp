@@ -40,6 +40,14 @@ class MutedErrorOutput {
   int original_ = dup(STDERR_FILENO);
 };
 
+/// Calls one of the device pausing extension's functions, where the device has it. They are looked up by
+/// name, since the browser's OpenAL declares none of its extensions.
+void pause_extension(ALCdevice* device, const char* function) {
+  using DeviceCall = void (*)(ALCdevice*);
+  if (alcIsExtensionPresent(device, "ALC_SOFT_pause_device") == ALC_FALSE) return;
+  if (void* const found = alcGetProcAddress(device, function)) reinterpret_cast<DeviceCall>(found)(device);
+}
+
 }  // namespace
 
 std::unique_ptr<OpenAlBackend> OpenAlBackend::open_device() {
@@ -78,6 +86,14 @@ OpenAlBackend::~OpenAlBackend() {
   alcMakeContextCurrent(nullptr);
   alcDestroyContext(context_);
   alcCloseDevice(device_);
+}
+
+void OpenAlBackend::rest() {
+  pause_extension(device_, "alcDevicePauseSOFT");
+}
+
+void OpenAlBackend::wake() {
+  pause_extension(device_, "alcDeviceResumeSOFT");
 }
 
 std::unique_ptr<Channel> OpenAlBackend::open(const SoundFile& file, bool loop, double start_seconds) {

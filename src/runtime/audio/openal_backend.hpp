@@ -25,6 +25,9 @@ class OpenAlBackend final : public AudioBackend {
   ~OpenAlBackend() override;
 
   std::unique_ptr<Channel> open(const SoundFile& file, bool loop, double start_seconds) override;
+  /// Where the device can pause: a loopback device mixes only when asked anyway.
+  void rest() override;
+  void wake() override;
   /// The loopback device's next frames, left and right interleaved.
   std::vector<float> render(int frame_count);
 

@@ -35,6 +35,10 @@ void Playback::hold() {
   if (channel_) channel_->hold();
 }
 
+void Playback::rest() {
+  if (channel_) channel_->hold();
+}
+
 void Playback::stop() {
   ended_ = true;
   channel_.reset();

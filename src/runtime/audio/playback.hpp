@@ -26,6 +26,8 @@ class Playback {
   void hear(AudioBackend& backend);
   void hold();
   void release() { held_ = false; }
+  /// Silences it until its next step, without holding it.
+  void rest();
   void stop();
 
   const SoundFile& file() const { return file_; }

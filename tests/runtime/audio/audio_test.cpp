@@ -96,6 +96,30 @@ TEST_F(SilentAudio, PauseHoldsOnlyWhatPlaysThen) {
   EXPECT_GT(held.position(), 0);
 }
 
+TEST_F(SilentAudio, AwayEverySoundHoldsAndBackOnlyWhatTheGameHasPausedStaysHeld) {
+  const Voice paused = audio.play("second.ogg");
+  audio.update();
+  audio.pause_all();  // As an advertisement does.
+  const Voice playing = audio.play("second.ogg");
+  const Voice just_started = audio.play("long.ogg");
+  audio.set_away(true);
+  audio.update();
+  EXPECT_EQ(playing.position(), 0);
+  EXPECT_EQ(just_started.position(), 0);
+
+  audio.set_away(false);
+  audio.update();
+  EXPECT_GT(playing.position(), 0);
+  EXPECT_GT(just_started.position(), 0);
+  const double paused_at = paused.position();
+  EXPECT_GT(paused_at, 0);
+  audio.update();
+  EXPECT_EQ(paused.position(), paused_at) << "the game's own pause outlasts the time away";
+  audio.resume_all();
+  audio.update();
+  EXPECT_GT(paused.position(), paused_at);
+}
+
 TEST_F(SilentAudio, TheLowestPriorityGivesWay) {
   const Voice oldest = audio.play("second.ogg");
   const Voice weakest = audio.play("second.ogg", {.priority = 1});
@@ -206,6 +230,20 @@ TEST_F(HeardAudio, PauseAndStopSilenceASound) {
     EXPECT_NEAR(level(), full, 0.02);
     voice.stop();
     EXPECT_LT(level(), 0.001);
+  }
+}
+
+TEST_F(HeardAudio, AwayEverySoundFallsSilentAndBackItPlaysOnWhereItWas) {
+  for (const char* path : {"second.ogg", "long.ogg"}) {
+    const Voice voice = audio.play(path, {.loop = true});
+    const double full = level();
+    audio.set_away(true);
+    EXPECT_LT(level(), 0.001) << path;
+    const double position = voice.position();
+    audio.set_away(false);
+    EXPECT_NEAR(level(), full, 0.02) << path;
+    EXPECT_NEAR(voice.position(), position + 2.0 / 30, 1e-6) << path;
+    voice.stop();
   }
 }
 

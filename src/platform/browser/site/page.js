@@ -109,6 +109,7 @@
     showGame() {
       loading.classList.add('gone');
       canvas.focus();
+      if (window.pocketmossApp) window.pocketmossApp.gameShown();
     },
     fetch: fetchFor,
     takeReply: () => replies.shift(),
@@ -192,7 +193,9 @@
     await addScript('pocketmoss.js');
   }
 
-  function start() {
+  async function start() {
+    // A new version of the site that has arrived since the last start takes over first (app.js).
+    if (window.pocketmossApp && (await window.pocketmossApp.startsAnew())) return;
     if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
     load().catch((fault) => {
       console.error(fault);
