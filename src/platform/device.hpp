@@ -23,6 +23,9 @@ class Device {
   virtual bool is_online() const = 0;
   /// False while the system holds sounds back: a browser does until the player's first touch or key.
   virtual bool lets_sound_play() const = 0;
+  /// True once after the window has lost what it showed, as when it was uncovered, so that the next picture
+  /// is shown whole.
+  virtual bool take_lost_picture() { return false; }
 
   virtual void keep_awake() = 0;
   virtual void open_url(std::string_view address) = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -10,12 +11,18 @@ namespace moss {
 
 /// The way from the room to the window. View 0 is drawn into the application surface, which is shown in the
 /// port: the largest centred part of the window that has the view's shape. The GUI layer lies over the port.
+///
+/// Every step draws everything, since draw handlers hold rules of the game too, but only what has changed
+/// since the last picture reaches the application surface and the window (see Redraw). A step that changes
+/// nothing shows no new picture at all.
 class Screen {
  public:
-  Screen(const Device& device, World& world) : device_(device), world_(world) {}
+  Screen(Device& device, World& world) : device_(device), world_(world) {}
 
   /// While false, the draw handlers run but nothing reaches the views or the window.
   bool shown = true;
+  /// While false, every picture is drawn whole, straight into the window.
+  bool redraws_changes_only = true;
   /// While false, the application surface is left for a post-draw handler to show.
   bool draws_application_surface = true;
   /// The units of the GUI layer.
@@ -27,6 +34,8 @@ class Screen {
   const Surface* application_surface() const { return application_surface_.get(); }
   /// The view that is being drawn; 0 outside the drawing.
   int current_view() const { return current_view_; }
+  /// Whether the last step put a new picture in the window, for the host to show.
+  bool has_new_picture() const { return has_new_picture_; }
 
   /// Between window pixels and the room as view 0 shows it.
   Vec2 to_room(Vec2 pixel) const;
@@ -36,13 +45,20 @@ class Screen {
 
  private:
   void sort_instances();
-  void draw_view(Renderer& renderer, int view, Surface& target);
-  void draw_window(Renderer& renderer);
+  /// Without `redraw`, draws it whole.
+  void draw_view(Renderer& renderer, int view, Surface& target, Redraw* redraw);
+  void draw_window(Renderer& renderer, bool redraws);
+  void draw_window_layers(Renderer& renderer, const Rect& pixels);
   void run(void (Instance::*handler)(Renderer&), Renderer& renderer) const;
 
-  const Device& device_;
+  Device& device_;
   World& world_;
   std::unique_ptr<Surface> application_surface_;
+  std::unique_ptr<Surface> window_picture_;  ///< What the window shows, kept for the next picture.
+  Redraw application_redraw_;
+  Redraw window_redraw_;
+  std::int64_t drawn_rooms_ = -1;  ///< The rooms entered when the last picture was drawn.
+  bool has_new_picture_ = false;
   std::vector<Instance*> back_to_front_;
   int current_view_ = 0;
 };

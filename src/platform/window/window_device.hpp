@@ -23,6 +23,7 @@ class WindowDevice final : public Device {
   std::string language() const override;
   bool is_online() const override;
   bool lets_sound_play() const override { return true; }
+  bool take_lost_picture() override { return screen_.take_lost_picture(); }
 
   void keep_awake() override;
   void open_url(std::string_view address) override;

@@ -36,13 +36,12 @@ WindowHost::WindowHost(const Options& options)
                 web_,          ads_.sdk(), analytics_,        remote_config_,  app_store_, asset_copy_,
                 ads_.display()} {}
 
-void WindowHost::run(const std::function<void()>& step) {
+void WindowHost::run(const std::function<bool()>& step) {
   StepTime due = StepTime::clock::now();
   while (!device_.has_quit()) {
     std::this_thread::sleep_until(due);
     device_.poll();
-    step();
-    device_.present();
+    if (step()) device_.present();
     due = next_step_due(due, StepTime::clock::now());
   }
 }

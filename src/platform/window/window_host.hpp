@@ -24,8 +24,9 @@ class WindowHost {
 
   Platform& platform() { return platform_; }
 
-  /// Calls `step` 30 times a second and shows what it has drawn, until the game or the player quits.
-  void run(const std::function<void()>& step);
+  /// Calls `step` 30 times a second and shows what it has drawn, until the game or the player quits. `step`
+  /// tells whether it has drawn a new picture: a step that has not shows nothing, and waits for the next.
+  void run(const std::function<bool()>& step);
 
  private:
   std::filesystem::path data_folder_;

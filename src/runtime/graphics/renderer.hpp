@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "runtime/graphics/draw_state.hpp"
+#include "runtime/graphics/redraw.hpp"
 #include "runtime/graphics/shader.hpp"
 #include "runtime/graphics/sprite.hpp"
 #include "runtime/graphics/surface.hpp"
@@ -61,6 +62,10 @@ class Renderer {
   /// blending and no shader. With `discard`, drawing into it is skipped at next to no cost.
   Scope use_target(Surface& target);
   Scope use_target(Surface& target, const Rect& view, bool discard = false);
+  /// Draws into the part `port` (pixels from the top left) of the surface, which shows `view`, and only what
+  /// has changed since the last frame that `redraw` saw drawn there; see Redraw. The scope keeps the draws,
+  /// and makes them as it ends.
+  Scope use_target(Surface& target, const Rect& port, const Rect& view, Redraw& redraw);
   /// Draws into the part `port` (pixels from the top left) of the window, which shows `view`.
   Scope use_window(Size window, const Rect& port, const Rect& view, bool discard = false);
   /// Keeps the target and shows another area in it.
@@ -113,6 +118,8 @@ class Renderer {
   Image read(const Surface& surface);
   Image read(const Surface& surface, const Rect& area);
   Image read_window(Size window);
+  /// Shows the picture in the window, which must have its size.
+  void show(const Surface& picture);
   void copy(const Surface& from, const Rect& area, Surface& to, Vec2 top_left);
   /// A copy of the surface, one frame with its origin at the top left and all of it inside the bounding box.
   SpritePtr to_sprite(const Surface& surface, double density = 1);
