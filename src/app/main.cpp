@@ -16,7 +16,7 @@ void play(const Options& options) {
   game->start(rm_start);
   host.run([&] {
     game->step();
-    return game->screen.has_new_picture();
+    return game->screen.new_picture();
   });
 }
 

@@ -68,11 +68,23 @@ void Screen::draw_view(Renderer& renderer, int view, Surface& target, Redraw* re
 void Screen::draw_window(Renderer& renderer, bool redraws) {
   const Rect pixels = Rect::at({0, 0}, port().size());
   const Size window = device_.window_size();
-  const bool is_lost = device_.take_lost_picture();
+  const PixelRect whole{{0, 0}, window};
+  new_picture_.clear();
   if (!redraws) {
     const auto scope = renderer.use_window(window, port(), pixels, !shown);
     draw_window_layers(renderer, pixels);
-    has_new_picture_ = shown;
+    if (shown) new_picture_.push_back(whole);
+    return;
+  }
+
+  if (device_.take_lost_picture()) window_redraw_.forget();
+  if (device_.keeps_window_pixels()) {
+    window_picture_.reset();
+    {
+      const auto scope = renderer.use_window(window, port(), pixels, window_redraw_);
+      draw_window_layers(renderer, pixels);
+    }
+    for (const Rect& part : window_redraw_.damage()) new_picture_.push_back({part.top_left(), part.size()});
     return;
   }
 
@@ -82,8 +94,9 @@ void Screen::draw_window(Renderer& renderer, bool redraws) {
     const auto scope = renderer.use_target(*window_picture_, port(), pixels, window_redraw_);
     draw_window_layers(renderer, pixels);
   }
-  has_new_picture_ = is_lost || !window_redraw_.damage().empty();
-  if (has_new_picture_) renderer.show(*window_picture_);
+  if (window_redraw_.damage().empty()) return;
+  renderer.show(*window_picture_);
+  new_picture_.push_back(whole);
 }
 
 void Screen::draw_window_layers(Renderer& renderer, const Rect& pixels) {

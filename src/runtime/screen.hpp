@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/device.hpp"
@@ -34,8 +35,8 @@ class Screen {
   const Surface* application_surface() const { return application_surface_.get(); }
   /// The view that is being drawn; 0 outside the drawing.
   int current_view() const { return current_view_; }
-  /// Whether the last step put a new picture in the window, for the host to show.
-  bool has_new_picture() const { return has_new_picture_; }
+  /// The parts of the window that the last step changed, for the host to show; none when it changed nothing.
+  std::span<const PixelRect> new_picture() const { return new_picture_; }
 
   /// Between window pixels and the room as view 0 shows it.
   Vec2 to_room(Vec2 pixel) const;
@@ -54,11 +55,12 @@ class Screen {
   Device& device_;
   World& world_;
   std::unique_ptr<Surface> application_surface_;
-  std::unique_ptr<Surface> window_picture_;  ///< What the window shows, kept for the next picture.
+  /// What the window shows, kept for the next picture where the window itself does not keep it.
+  std::unique_ptr<Surface> window_picture_;
   Redraw application_redraw_;
   Redraw window_redraw_;
   std::int64_t drawn_rooms_ = -1;  ///< The rooms entered when the last picture was drawn.
-  bool has_new_picture_ = false;
+  std::vector<PixelRect> new_picture_;
   std::vector<Instance*> back_to_front_;
   int current_view_ = 0;
 };

@@ -20,8 +20,9 @@ struct Frame {
 };
 
 /// Plays the same first start twice: once drawing every frame whole, once drawing only what has changed, and
-/// compares what the window shows in each frame of the two.
-class Redrawing : public AgeGateTest {
+/// compares what the window shows in each frame of the two. The window keeps its pixels, or is swapped and
+/// keeps none.
+class Redrawing : public AgeGateTest, public testing::WithParamInterface<bool> {
  protected:
   Redrawing() {
     // The software driver's fast way with plain rectangles rounds by whatever else each tile of the screen
@@ -38,6 +39,7 @@ class Redrawing : public AgeGateTest {
     options.draw = true;
     frames_.clear();
     launch_to_gate();
+    host().device().keeps_pixels = GetParam();
     game().screen.redraws_changes_only = redraws_changes_only;
     script();
     EXPECT_THAT(game().missing_assets, testing::IsEmpty());
@@ -103,6 +105,8 @@ class Redrawing : public AgeGateTest {
     film("a wider window", 5);
     host().resize({640, 360});
     film("the window as it was", 5);
+    host().resize({640, 360});
+    film("a new window of the same size", 5);
 
     fade_to_room(game(), rm_race);
     film_until("a cross-fade into the race",
@@ -122,7 +126,7 @@ class Redrawing : public AgeGateTest {
   std::vector<Frame> frames_;
 };
 
-TEST_F(Redrawing, ShowsInEveryFrameWhatDrawingEverythingShows) {
+TEST_P(Redrawing, ShowsInEveryFrameWhatDrawingEverythingShows) {
   const std::vector<Frame> whole = play(false);
   const std::vector<Frame> changes = play(true);
   ASSERT_EQ(changes.size(), whole.size());
@@ -131,6 +135,9 @@ TEST_F(Redrawing, ShowsInEveryFrameWhatDrawingEverythingShows) {
     EXPECT_EQ(changes[i].picture, whole[i].picture) << "frame " << i << ": " << whole[i].scene;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(BothWindows, Redrawing, testing::Bool(),
+                         [](const auto& window) { return window.param ? "KeepingItsPixels" : "Swapped"; });
 
 }  // namespace
 }  // namespace moss

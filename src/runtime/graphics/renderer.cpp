@@ -28,7 +28,7 @@ Renderer::Scope::Scope(Renderer& renderer, DrawState state) : renderer_(renderer
   outer_ = std::exchange(renderer_.state_, std::move(state));
   FrameRecording* recording = renderer_.state_.recording;
   if (recording && recording != outer_.recording)
-    renderer_.batch_->begin(*recording, renderer_.state_.target);
+    renderer_.batch_->begin(*recording, renderer_.state_.target, renderer_.state_.target_size);
 }
 
 Renderer::Scope::~Scope() {
@@ -58,6 +58,15 @@ Renderer::Scope Renderer::use_target(Surface& target, const Rect& port, const Re
   return {*this,
           {.target = target.texture_,
            .target_size = target.size(),
+           .port = port,
+           .view = view,
+           .discard = false,
+           .recording = redraw.recording_.get()}};
+}
+
+Renderer::Scope Renderer::use_window(Size window, const Rect& port, const Rect& view, Redraw& redraw) {
+  return {*this,
+          {.target_size = window,
            .port = port,
            .view = view,
            .discard = false,

@@ -68,6 +68,8 @@ class Renderer {
   Scope use_target(Surface& target, const Rect& port, const Rect& view, Redraw& redraw);
   /// Draws into the part `port` (pixels from the top left) of the window, which shows `view`.
   Scope use_window(Size window, const Rect& port, const Rect& view, bool discard = false);
+  /// The same for a window that keeps its pixels from one picture to the next, as the surface above.
+  Scope use_window(Size window, const Rect& port, const Rect& view, Redraw& redraw);
   /// Keeps the target and shows another area in it.
   Scope use_view(const Rect& view);
   /// Lets drawing through only inside `area`, given in the view's units, and inside any outer clip.

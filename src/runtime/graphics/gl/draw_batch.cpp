@@ -127,9 +127,9 @@ void DrawBatch::flush() {
   texture_.reset();
 }
 
-void DrawBatch::begin(FrameRecording& recording, const std::shared_ptr<Texture>& target) {
+void DrawBatch::begin(FrameRecording& recording, const std::shared_ptr<Texture>& target, Size size) {
   flush();
-  recording.begin(target);
+  recording.begin(target, size);
   recordings_.push_back(&recording);
 }
 

@@ -39,8 +39,9 @@ class DrawBatch {
   void clear(Color color, double alpha);
   void flush();
 
-  /// Holds the calls into `target` in the recording until `finish`, which redraws what has changed.
-  void begin(FrameRecording& recording, const std::shared_ptr<Texture>& target);
+  /// Holds the calls into `target`, or into the window when it is null, in the recording until `finish`,
+  /// which redraws what has changed.
+  void begin(FrameRecording& recording, const std::shared_ptr<Texture>& target, Size size);
   void finish(FrameRecording& recording);
 
   /// Makes the call now. `scissor`, in the target's pixels, takes the place of its clip.

@@ -13,12 +13,14 @@ constexpr int most_passes = 6;
 
 }  // namespace
 
-void FrameRecording::begin(const std::shared_ptr<Texture>& target) {
+void FrameRecording::begin(const std::shared_ptr<Texture>& target, Size size) {
   const bool is_same_target = !last_target_.owner_before(target) && !target.owner_before(last_target_);
-  // Also when something else has drawn on it since.
-  if (!is_same_target || target->version() != last_version_) forget();
+  // Also when something else has drawn on it since, or the window has another size.
+  const std::uint64_t version = target ? target->version() : 0;
+  if (!is_same_target || version != last_version_ || size != size_) forget();
   target_ = target;
-  version_at_begin_ = target->version();
+  size_ = size;
+  version_at_begin_ = version;
 }
 
 void FrameRecording::add(DrawCall call, DrawBatch& batch) {
@@ -42,7 +44,7 @@ void FrameRecording::draw_now(DrawBatch& batch) {
 }
 
 void FrameRecording::finish(DrawBatch& batch) {
-  const Rect whole = Rect::at({0, 0}, target_->size());
+  const Rect whole = Rect::at({0, 0}, size_);
   damage_ = is_eager_ || !remembers_ ? std::vector{whole} : find_damage(whole);
   if (!is_eager_) {
     for (const HeldCall& held : calls_) {
@@ -52,8 +54,10 @@ void FrameRecording::finish(DrawBatch& batch) {
       }
     }
   }
-  target_->note({version_at_begin_, target_->version(), damage_});
-  last_version_ = target_->version();
+  if (target_) {
+    target_->note({version_at_begin_, target_->version(), damage_});
+    last_version_ = target_->version();
+  }
 
   for (HeldCall& held : calls_) held.call.let_go();
   last_calls_ = std::exchange(calls_, {});

@@ -13,13 +13,14 @@ class DrawBatch;
 /// the frame before, with which they are compared. See Redraw.
 class FrameRecording {
  public:
-  void begin(const std::shared_ptr<Texture>& target);
+  /// A null target is the window.
+  void begin(const std::shared_ptr<Texture>& target, Size size);
   /// Made at once while drawing eagerly.
   void add(DrawCall call, DrawBatch& batch);
   /// Whether a call that is still held reads the texture.
   bool reads(const Texture& texture) const;
   /// Whether this frame's calls, held or not, are drawn into the texture.
-  bool draws_into(const Texture& texture) const { return target_.get() == &texture; }
+  bool draws_into(const Texture& texture) const { return target_ && target_.get() == &texture; }
   /// Makes the held calls, unclipped, and each later one at once: for when the target is read, or a texture
   /// that the calls read is about to be drawn on, within the frame.
   void draw_now(DrawBatch& batch);
@@ -34,6 +35,7 @@ class FrameRecording {
 
   std::shared_ptr<Texture> target_;  ///< Only within a frame.
   std::weak_ptr<Texture> last_target_;
+  Size size_{0, 0};
   std::uint64_t version_at_begin_ = 0;
   std::uint64_t last_version_ = 0;  ///< The target's, when the last frame ended.
   std::vector<HeldCall> calls_;
