@@ -211,8 +211,8 @@ TEST(Damage, ACoverJoinsWhatOverlapsAndKeepsToTheWholeAndTheCount) {
               ElementsAre(Rect{0, 90, 5, 100}));
   EXPECT_THAT(disjoint_cover(std::vector<Rect>{{0, 0, 90, 90}}, whole, 4), ElementsAre(whole));
 
-  std::vector<Rect> scattered;
-  for (int i = 0; i < 9; ++i) scattered.push_back(Rect::at({i * 11.0, (i % 3) * 30.0}, {4, 4}));
+  std::vector<Rect> scattered(9);
+  for (int i = 0; i < 9; ++i) scattered[i] = Rect::at({i * 11.0, (i % 3) * 30.0}, {4, 4});
   const std::vector<Rect> cover = disjoint_cover(scattered, whole, 3);
   EXPECT_EQ(cover.size(), 3);
   for (const Rect& spot : scattered) {
