@@ -31,10 +31,7 @@ void Screen::draw(Renderer& renderer) {
   }
   const bool redraws = shown && redraws_changes_only;
   // What the comparison of draws could miss: a new room, and whatever the window showed meanwhile.
-  if (!redraws || world_.rooms_entered() != drawn_rooms_) {
-    application_redraw_.forget();
-    window_redraw_.forget();
-  }
+  if (!redraws || world_.rooms_entered() != drawn_rooms_) forget_picture();
   drawn_rooms_ = redraws ? world_.rooms_entered() : -1;
 
   sort_instances();

@@ -37,6 +37,11 @@ class Screen {
   int current_view() const { return current_view_; }
   /// The parts of the window that the last step changed, for the host to show; none when it changed nothing.
   std::span<const PixelRect> new_picture() const { return new_picture_; }
+  /// Has the next step draw the whole picture, as if nothing had been drawn before.
+  void forget_picture() {
+    application_redraw_.forget();
+    window_redraw_.forget();
+  }
 
   /// Between window pixels and the room as view 0 shows it.
   Vec2 to_room(Vec2 pixel) const;

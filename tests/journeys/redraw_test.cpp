@@ -49,7 +49,8 @@ class Redrawing : public AgeGateTest, public testing::WithParamInterface<bool> {
 
   void film(std::string_view scene, int steps = 1) {
     for (int i = 0; i < steps; ++i) {
-      const Image shot = screenshot();
+      step();
+      const Image shot = game().renderer.read_window(host().device().size);
       frames_.push_back({scene, std::hash<std::string_view>{}(
                                     {reinterpret_cast<const char*>(shot.bytes.data()), shot.bytes.size()})});
     }
