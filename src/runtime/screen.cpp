@@ -30,7 +30,7 @@ void Screen::draw(Renderer& renderer) {
     application_surface_ = std::make_unique<Surface>(size);
   }
   const bool redraws = shown && redraws_changes_only;
-  // What the comparison of draws could miss: a new room, and whatever the window showed meanwhile.
+  // A new room starts the picture afresh, as does any frame that was drawn whole, or not at all.
   if (!redraws || world_.rooms_entered() != drawn_rooms_) forget_picture();
   drawn_rooms_ = redraws ? world_.rooms_entered() : -1;
 

@@ -120,7 +120,7 @@ class Renderer {
   Image read(const Surface& surface);
   Image read(const Surface& surface, const Rect& area);
   Image read_window(Size window);
-  /// Shows the picture in the window, which must have its size.
+  /// Copies the picture into the window, which must have its size.
   void show(const Surface& picture);
   void copy(const Surface& from, const Rect& area, Surface& to, Vec2 top_left);
   /// A copy of the surface, one frame with its origin at the top left and all of it inside the bounding box.
