@@ -17,6 +17,7 @@ find_package(nlohmann_json REQUIRED)
 find_package(PNG REQUIRED)
 
 pkg_check_modules(gles REQUIRED IMPORTED_TARGET glesv2)
+pkg_check_modules(glx REQUIRED IMPORTED_TARGET glx x11)
 pkg_check_modules(imgui REQUIRED IMPORTED_TARGET imgui)
 pkg_check_modules(openal REQUIRED IMPORTED_TARGET openal)
 pkg_check_modules(rsvg REQUIRED IMPORTED_TARGET librsvg-2.0)

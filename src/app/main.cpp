@@ -14,7 +14,10 @@ void play(const Options& options) {
   WindowHost host(options);
   const auto game = make_game(host.platform(), Audio::Output::device);
   game->start(rm_start);
-  host.run([&] { game->step(); });
+  host.run([&] {
+    game->step();
+    return game->screen.new_picture();
+  });
 }
 
 }  // namespace

@@ -25,6 +25,12 @@ class Device {
   virtual bool is_online() const = 0;
   /// False while the system holds sounds back: a browser does until the player's first touch or key.
   virtual bool lets_sound_play() const = 0;
+  /// Whether what is drawn in the window stays there from one picture to the next, so that a new picture need
+  /// draw and show only what has changed.
+  virtual bool keeps_window_pixels() const { return false; }
+  /// True once after the window has lost what it showed, as when it was uncovered: the next picture draws and
+  /// shows all of it.
+  virtual bool take_lost_picture() { return false; }
 
   virtual void keep_awake() = 0;
   virtual void open_url(std::string_view address) = 0;

@@ -29,12 +29,16 @@ void Screen::draw(Renderer& renderer) {
   if (!application_surface_ || application_surface_->size() != size) {
     application_surface_ = std::make_unique<Surface>(size);
   }
+  const bool redraws = shown && redraws_changes_only;
+  // A new room starts the picture afresh, as does any frame that was drawn whole, or not at all.
+  if (!redraws || world_.rooms_entered() != drawn_rooms_) forget_picture();
+  drawn_rooms_ = redraws ? world_.rooms_entered() : -1;
 
   sort_instances();
   // The second view comes first, so that view 0 shows this step's picture of it.
-  if (const auto target = world_.views()[1].target.lock()) draw_view(renderer, 1, *target);
-  draw_view(renderer, 0, *application_surface_);
-  draw_window(renderer);
+  if (const auto target = world_.views()[1].target.lock()) draw_view(renderer, 1, *target, nullptr);
+  draw_view(renderer, 0, *application_surface_, redraws ? &application_redraw_ : nullptr);
+  draw_window(renderer, redraws);
   renderer.flush();
 }
 
@@ -46,9 +50,11 @@ void Screen::sort_instances() {
   });
 }
 
-void Screen::draw_view(Renderer& renderer, int view, Surface& target) {
+void Screen::draw_view(Renderer& renderer, int view, Surface& target, Redraw* redraw) {
   current_view_ = view;
-  const auto scope = renderer.use_target(target, world_.views()[view].camera, !shown);
+  const Rect& camera = world_.views()[view].camera;
+  const auto scope = redraw ? renderer.use_target(target, Rect::at({0, 0}, target.size()), camera, *redraw)
+                            : renderer.use_target(target, camera, !shown);
   renderer.clear(colors::white);
   run(&Instance::on_draw_begin, renderer);
   run(&Instance::on_draw, renderer);
@@ -56,9 +62,41 @@ void Screen::draw_view(Renderer& renderer, int view, Surface& target) {
   current_view_ = 0;
 }
 
-void Screen::draw_window(Renderer& renderer) {
+void Screen::draw_window(Renderer& renderer, bool redraws) {
   const Rect pixels = Rect::at({0, 0}, port().size());
-  const auto window = renderer.use_window(device_.window_size(), port(), pixels, !shown);
+  const Size window = device_.window_size();
+  const PixelRect whole{{0, 0}, window};
+  new_picture_.clear();
+  if (!redraws) {
+    const auto scope = renderer.use_window(window, port(), pixels, !shown);
+    draw_window_layers(renderer, pixels);
+    if (shown) new_picture_.push_back(whole);
+    return;
+  }
+
+  if (device_.take_lost_picture()) window_redraw_.forget();
+  if (device_.keeps_window_pixels()) {
+    window_picture_.reset();
+    {
+      const auto scope = renderer.use_window(window, port(), pixels, window_redraw_);
+      draw_window_layers(renderer, pixels);
+    }
+    for (const Rect& part : window_redraw_.damage()) new_picture_.push_back({part.top_left(), part.size()});
+    return;
+  }
+
+  if (!window_picture_ || window_picture_->size() != window)
+    window_picture_ = std::make_unique<Surface>(window);
+  {
+    const auto scope = renderer.use_target(*window_picture_, port(), pixels, window_redraw_);
+    draw_window_layers(renderer, pixels);
+  }
+  if (window_redraw_.damage().empty()) return;
+  renderer.show(*window_picture_);
+  new_picture_.push_back(whole);
+}
+
+void Screen::draw_window_layers(Renderer& renderer, const Rect& pixels) {
   if (Size{pixels.size()} != device_.window_size()) renderer.clear(colors::black);
   if (draws_application_surface) {
     const auto copy = renderer.use_blend(Blend::off);

@@ -40,6 +40,7 @@ TEST(Window, ARealClickAndARealKeyReachAnInstance) {
   host.run([&] {
     game->step();
     if (game->step_count() > seconds(30)) throw std::runtime_error("The back key never came.");
+    return game->screen.new_picture();
   });
 
   ASSERT_TRUE(target.pressed_at);

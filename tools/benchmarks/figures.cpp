@@ -7,6 +7,7 @@
 
 #include "benchmarks/long_level.hpp"
 #include "benchmarks/process.hpp"
+#include "benchmarks/real_program.hpp"
 #include "benchmarks/scenes.hpp"
 #include "platform/files/paths.hpp"
 
@@ -179,6 +180,51 @@ Measurement site_size() {
   return {static_cast<double>(bytes) / (1024 * 1024), fmt::format("{} files", files)};
 }
 
+/// Where the real program is measured, on its way from the start.
+struct ProgramScreen {
+  std::string name;
+  RealProgram::Save save;
+  std::function<void(RealProgram&)> reach;
+  std::optional<double> limit;  ///< What a program that does little on a screen that hardly changes spends.
+};
+
+void into_the_house(RealProgram& program) {
+  program.wait_for_event("rm_menu");
+  program.click({715, 298});  // Play.
+  program.wait_for_event("rm_house");
+  RealProgram::wait(3);
+}
+
+void into_the_race(RealProgram& program) {
+  into_the_house(program);
+  // Along the house to the television, which offers the race. How far the view has gone varies a little.
+  for (int drag = 0; drag < 2; ++drag) program.drag({1200, 400}, {200, 400});
+  for (const double x : {740, 600, 880, 460, 1020}) {
+    program.click({x, 340});
+    if (program.reports("rm_select_mini_game", 2)) break;
+  }
+  program.wait_for_event("rm_select_mini_game");
+  program.click({915, 390});
+  program.wait_for_event("rm_race");
+  RealProgram::wait(1);
+}
+
+const ProgramScreen program_screens[] = {
+    {"age gate", RealProgram::Save::none, [](RealProgram& program) { program.wait_for_event("age_request"); },
+     36},
+    {"house, pet idle", RealProgram::Save::hatched, into_the_house, 36},
+    {"race", RealProgram::Save::hatched, into_the_race, std::nullopt},
+};
+
+/// The share of a core that the desktop program takes for 20 s on a screen, under Xvfb at 1280 x 720.
+Figure desktop_share(const ProgramScreen& screen) {
+  return {"share of a core: " + screen.name, "%", screen.limit, [screen] {
+            RealProgram program(screen.save);
+            screen.reach(program);
+            return Measurement{100 * program.cpu_share(20), "of the program's threads, over 20 s"};
+          }};
+}
+
 }  // namespace
 
 std::vector<Figure> all_figures() {
@@ -208,6 +254,10 @@ std::vector<Figure> all_figures() {
       browser_figure("navigation to the logo", "s", 3, "logo"),
       {"browser, the site's size", "MB", 30, site_size},
       browser_figure("peak WebAssembly heap, tour", "MB", 256, "heap"),
+      desktop_share(program_screens[0]),
+      desktop_share(program_screens[1]),
+      desktop_share(program_screens[2]),
+      // The browser's shares of the same screens ("browser, share of a core: ...") belong here.
   };
 }
 

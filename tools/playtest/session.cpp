@@ -24,6 +24,8 @@ void Session::step(int count) {
 }
 
 Image Session::screenshot() {
+  // Drawn whole: a software driver may round a part drawn again by a hair otherwise than the whole picture.
+  game_->screen.forget_picture();
   const bool was_shown = std::exchange(game_->screen.shown, true);
   step();
   game_->screen.shown = was_shown;

@@ -18,6 +18,8 @@ struct HeadlessDevice final : Device {
   std::string language() const override { return language_code; }
   bool is_online() const override { return online; }
   bool lets_sound_play() const override { return true; }
+  bool keeps_window_pixels() const override { return keeps_pixels; }
+  bool take_lost_picture() override { return std::exchange(has_lost_picture, false); }
 
   void keep_awake() override { kept_awake = true; }
   void open_url(std::string_view address) override { opened_urls.add(std::string(address)); }
@@ -28,6 +30,9 @@ struct HeadlessDevice final : Device {
 
   Size size;
   double scale = 1;
+  /// A window without a display is never swapped, so it keeps its pixels; but not through a change of size.
+  bool keeps_pixels = true;
+  bool has_lost_picture = false;
   std::string language_code;
   bool online;
 

@@ -27,6 +27,7 @@ HeadlessHost::HeadlessHost(HeadlessOptions options)
 void HeadlessHost::resize(Size window) {
   context_.resize(window);
   device_.size = window;
+  device_.has_lost_picture = true;
 }
 
 std::unique_ptr<Web> HeadlessHost::make_web() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include "platform/gl_context.hpp"
 #include "platform/input.hpp"
@@ -16,6 +17,8 @@ class SdlScreen {
 
   /// Passes on what the player has done since the last call. False once the player has closed the window.
   bool poll();
+  /// True once after the window has lost what it showed.
+  bool take_lost_picture() { return std::exchange(has_lost_picture_, false); }
   /// Shows what has been drawn.
   void present();
 
@@ -31,6 +34,7 @@ class SdlScreen {
   InputTranslator translator_;
   Size pixels_{1, 1};
   double display_scale_ = 1;
+  bool has_lost_picture_ = false;
 };
 
 }  // namespace moss

@@ -23,7 +23,7 @@ std::uint32_t choose_display(bool fullscreen) {
 }  // namespace
 
 WindowDevice::WindowDevice(Size size, bool fullscreen, Input& input)
-    : screen_(size, choose_display(fullscreen), input) {
+    : screen_(size, choose_display(fullscreen), input), sub_buffer_copy_(SubBufferCopy::of_current_window()) {
   // The click that brings the window forward counts too.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_GL_SetSwapInterval(1);
@@ -34,7 +34,8 @@ void WindowDevice::poll() {
   if (!screen_.poll()) quit();
 }
 
-void WindowDevice::present() {
+void WindowDevice::present(std::span<const PixelRect> parts) {
+  if (sub_buffer_copy_) return sub_buffer_copy_->show(parts, screen_.pixels().y);
   screen_.present();
 }
 

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <optional>
+#include <span>
+
 #include "platform/device.hpp"
 #include "platform/input.hpp"
 #include "platform/window/message_box.hpp"
 #include "platform/window/sdl_screen.hpp"
+#include "platform/window/sub_buffer_copy.hpp"
 
 namespace moss {
 
@@ -14,8 +18,8 @@ class WindowDevice final : public Device {
 
   /// Passes on what the player has done since the last call.
   void poll();
-  /// Shows what has been drawn.
-  void present();
+  /// Shows what has been drawn in these parts of the window; everything where it does not keep its pixels.
+  void present(std::span<const PixelRect> parts);
   bool has_quit() const { return has_quit_; }
 
   Size window_size() const override { return screen_.pixels(); }
@@ -23,6 +27,8 @@ class WindowDevice final : public Device {
   std::string language() const override;
   bool is_online() const override;
   bool lets_sound_play() const override { return true; }
+  bool keeps_window_pixels() const override { return sub_buffer_copy_.has_value(); }
+  bool take_lost_picture() override { return screen_.take_lost_picture(); }
 
   void keep_awake() override;
   void open_url(std::string_view address) override;
@@ -31,6 +37,8 @@ class WindowDevice final : public Device {
 
  private:
   SdlScreen screen_;
+  /// Where the system offers it, the back buffer is never swapped, and what changes is copied from it.
+  std::optional<SubBufferCopy> sub_buffer_copy_;
   MessageBox message_box_;
   bool has_quit_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <span>
 
 #include "platform/files/bounded_log.hpp"
 #include "platform/network/curl_web.hpp"
@@ -24,8 +25,9 @@ class WindowHost {
 
   Platform& platform() { return platform_; }
 
-  /// Calls `step` 30 times a second and shows what it has drawn, until the game or the player quits.
-  void run(const std::function<void()>& step);
+  /// Calls `step` 30 times a second and shows what it has drawn, until the game or the player quits. `step`
+  /// gives the parts of the window that it has changed: a step that has changed none shows nothing.
+  void run(const std::function<std::span<const PixelRect>()>& step);
 
  private:
   std::filesystem::path data_folder_;

@@ -8,6 +8,7 @@
 
 namespace moss {
 
+class FrameRecording;
 class ShaderProgram;
 class Texture;
 
@@ -27,10 +28,11 @@ struct DrawState {
   Rect view;                 ///< What the port shows, in room units.
   std::optional<Rect> clip;  ///< Pixels from the target's top left.
   bool discard = true;
+  FrameRecording* recording = nullptr;  ///< Holds the draws, where the target is redrawn.
 
   Blend blend = Blend::normal;
-  const ShaderProgram* program = nullptr;  ///< Null for no shader.
-  bool moves_vertices = false;             ///< The shader may bring anything into view.
+  ShaderProgram* program = nullptr;  ///< Null for no shader.
+  bool moves_vertices = false;       ///< The shader may bring anything into view.
   std::array<std::shared_ptr<Texture>, 2> samplers;
 
   Vec2 pixels_per_unit() const { return port.size() / view.size(); }

@@ -26,10 +26,18 @@ Renderer::~Renderer() = default;
 Renderer::Scope::Scope(Renderer& renderer, DrawState state) : renderer_(renderer) {
   renderer_.flush();
   outer_ = std::exchange(renderer_.state_, std::move(state));
+  FrameRecording* recording = renderer_.state_.recording;
+  if (recording && recording != outer_.recording)
+    renderer_.batch_->begin(*recording, renderer_.state_.target, renderer_.state_.target_size);
 }
 
 Renderer::Scope::~Scope() {
-  renderer_.flush();
+  FrameRecording* recording = renderer_.state_.recording;
+  if (recording && recording != outer_.recording) {
+    renderer_.batch_->finish(*recording);
+  } else {
+    renderer_.flush();
+  }
   renderer_.state_ = std::move(outer_);
 }
 
@@ -44,6 +52,25 @@ Renderer::Scope Renderer::use_target(Surface& target, const Rect& view, bool dis
            .port = whole(target.size()),
            .view = view,
            .discard = discard}};
+}
+
+Renderer::Scope Renderer::use_target(Surface& target, const Rect& port, const Rect& view, Redraw& redraw) {
+  return {*this,
+          {.target = target.texture_,
+           .target_size = target.size(),
+           .port = port,
+           .view = view,
+           .discard = false,
+           .recording = redraw.recording_.get()}};
+}
+
+Renderer::Scope Renderer::use_window(Size window, const Rect& port, const Rect& view, Redraw& redraw) {
+  return {*this,
+          {.target_size = window,
+           .port = port,
+           .view = view,
+           .discard = false,
+           .recording = redraw.recording_.get()}};
 }
 
 Renderer::Scope Renderer::use_window(Size window, const Rect& port, const Rect& view, bool discard) {
@@ -130,6 +157,16 @@ Image Renderer::read_window(Size window) {
   // A screen shows nothing through, whatever alpha was left in the window.
   for (std::size_t alpha = 3; alpha < image.bytes.size(); alpha += bytes_per_pixel) image.bytes[alpha] = 255;
   return image;
+}
+
+void Renderer::show(const Surface& picture) {
+  flush();
+  const Size size = picture.size();
+  picture.texture_->bind_framebuffer(GL_READ_FRAMEBUFFER);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glDisable(GL_SCISSOR_TEST);
+  // The window counts its rows from the bottom.
+  glBlitFramebuffer(0, 0, size.x, size.y, 0, size.y, size.x, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 void Renderer::copy(const Surface& from, const Rect& area, Surface& to, Vec2 top_left) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "runtime/graphics/draw_state.hpp"
+#include "runtime/graphics/redraw.hpp"
 #include "runtime/graphics/shader.hpp"
 #include "runtime/graphics/sprite.hpp"
 #include "runtime/graphics/surface.hpp"
@@ -61,8 +62,14 @@ class Renderer {
   /// blending and no shader. With `discard`, drawing into it is skipped at next to no cost.
   Scope use_target(Surface& target);
   Scope use_target(Surface& target, const Rect& view, bool discard = false);
+  /// Draws into the part `port` (pixels from the top left) of the surface, which shows `view`, and only what
+  /// has changed since the last frame that `redraw` saw drawn there; see Redraw. The scope keeps the draws,
+  /// and makes them as it ends.
+  Scope use_target(Surface& target, const Rect& port, const Rect& view, Redraw& redraw);
   /// Draws into the part `port` (pixels from the top left) of the window, which shows `view`.
   Scope use_window(Size window, const Rect& port, const Rect& view, bool discard = false);
+  /// The same for a window that keeps its pixels from one picture to the next, as the surface above.
+  Scope use_window(Size window, const Rect& port, const Rect& view, Redraw& redraw);
   /// Keeps the target and shows another area in it.
   Scope use_view(const Rect& view);
   /// Lets drawing through only inside `area`, given in the view's units, and inside any outer clip.
@@ -113,6 +120,8 @@ class Renderer {
   Image read(const Surface& surface);
   Image read(const Surface& surface, const Rect& area);
   Image read_window(Size window);
+  /// Copies the picture into the window, which must have its size.
+  void show(const Surface& picture);
   void copy(const Surface& from, const Rect& area, Surface& to, Vec2 top_left);
   /// A copy of the surface, one frame with its origin at the top left and all of it inside the bounding box.
   SpritePtr to_sprite(const Surface& surface, double density = 1);

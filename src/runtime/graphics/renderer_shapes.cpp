@@ -22,7 +22,7 @@ void Renderer::draw(const VertexBuffer& mesh, Primitive primitive, const SpriteP
     const Vec2 texels = Vec2(level->size()) * frozen.tiles_per_unit / state_.pixels_per_unit();
     level = level_for(level, std::sqrt(std::abs(texels.x * texels.y)));
   }
-  batch_->draw({level, Sampling::repeating, frozen.tinted}, frozen.buffer, frozen.count, primitive);
+  batch_->draw({level, Sampling::repeating, frozen.tinted}, mesh.mesh_, primitive);
 }
 
 void Renderer::draw(std::span<const Vertex> vertices, Primitive primitive, const SpritePtr& texture) {

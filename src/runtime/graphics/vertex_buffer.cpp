@@ -24,13 +24,15 @@ double tiles_per_unit(std::span<const Vertex> vertices) {
 
 }  // namespace
 
-VertexBuffer::VertexBuffer(std::span<const Vertex> vertices) : mesh_(std::make_unique<FrozenMesh>()) {
-  mesh_->count = static_cast<int>(vertices.size());
-  mesh_->bounds = bounds_of(vertices);
-  mesh_->tinted = std::any_of(vertices.begin(), vertices.end(), std::mem_fn(&Vertex::is_tinted));
-  mesh_->tiles_per_unit = tiles_per_unit(vertices);
-  glBindBuffer(GL_ARRAY_BUFFER, mesh_->buffer.name());
+VertexBuffer::VertexBuffer(std::span<const Vertex> vertices) {
+  auto mesh = std::make_shared<FrozenMesh>();
+  mesh->count = static_cast<int>(vertices.size());
+  mesh->bounds = bounds_of(vertices);
+  mesh->tinted = std::any_of(vertices.begin(), vertices.end(), std::mem_fn(&Vertex::is_tinted));
+  mesh->tiles_per_unit = tiles_per_unit(vertices);
+  glBindBuffer(GL_ARRAY_BUFFER, mesh->buffer.name());
   glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STATIC_DRAW);
+  mesh_ = std::move(mesh);
 }
 
 VertexBuffer::VertexBuffer(VertexBuffer&& other) noexcept = default;

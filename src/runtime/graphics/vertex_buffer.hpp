@@ -22,7 +22,7 @@ class VertexBuffer {
  private:
   friend class Renderer;
 
-  std::unique_ptr<FrozenMesh> mesh_;
+  std::shared_ptr<const FrozenMesh> mesh_;  ///< Shared with the draws that hold it.
 };
 
 }  // namespace moss

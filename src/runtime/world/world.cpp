@@ -54,6 +54,7 @@ void World::end_step() {
   constexpr int most_changes = 4;
   for (int i = 0; i < most_changes && next_room_; ++i) {
     change_room(std::exchange(next_room_, {}));
+    ++rooms_entered_;
     collect_destroyed();
   }
 }

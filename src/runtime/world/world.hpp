@@ -102,6 +102,8 @@ class World {
 
   RoomId room() const { return current_.id; }
   Vec2 room_size() const { return current_.size; }
+  /// Counts the rooms entered, the same one again included.
+  std::int64_t rooms_entered() const { return rooms_entered_; }
 
   /// Changes room at the end of the step. The last request of a step holds.
   void go_to(RoomId room) { next_room_ = room; }
@@ -161,6 +163,7 @@ class World {
   std::map<std::string_view, Room> parked_;
   Room current_;
   RoomId next_room_;
+  std::int64_t rooms_entered_ = 0;
   std::int64_t next_serial_ = 0;
   /// The members of each type that was asked for in this room, so that a query visits no others.
   mutable std::unordered_map<TypeTest, std::vector<Instance*>> by_type_;

@@ -36,9 +36,9 @@ void set_attribute(VertexAttribute attribute, int count, GLenum type, std::uintp
 }
 
 /// Hands an area of the target to glViewport or glScissor. Only the window counts its rows from the bottom.
-void set_box(void (*set)(GLint, GLint, GLsizei, GLsizei), const Rect& area, const DrawState& state) {
+void set_box(void (*set)(GLint, GLint, GLsizei, GLsizei), const Rect& area, const DrawCall& call) {
   const auto whole = [](double pixels) { return static_cast<int>(std::lround(pixels)); };
-  const int first_row = state.target ? whole(area.top) : state.target_size.y - whole(area.bottom);
+  const int first_row = call.target ? whole(area.top) : call.target_size.y - whole(area.bottom);
   set(whole(area.left), first_row, std::max(0, whole(area.right) - whole(area.left)),
       std::max(0, whole(area.bottom) - whole(area.top)));
 }
@@ -91,27 +91,52 @@ void DrawBatch::add_quad(const TrianglePaint& paint, const Transform& placement,
   vertices_.insert(vertices_.end(), {top_left, top_right, bottom_right, top_left, bottom_right, bottom_left});
 }
 
-void DrawBatch::draw(const TrianglePaint& paint, const GlBuffer& vertices, int count, Primitive primitive) {
+void DrawBatch::draw(const TrianglePaint& paint, const std::shared_ptr<const FrozenMesh>& mesh,
+                     Primitive primitive) {
   flush();
   switch_to(paint);
-  submit(vertices.name(), nullptr, count, primitive);
+  DrawCall call = next_call();
+  call.primitive = primitive;
+  call.mesh = mesh;
+  call.mesh_identity = mesh;
+  submit(call);
   texture_.reset();
 }
 
 void DrawBatch::clear(Color color, double alpha) {
   flush();
-  bind_target();
-  glDisable(GL_SCISSOR_TEST);
   const auto opacity = static_cast<float>(std::clamp(alpha, 0.0, 1.0));
   const float scale = opacity / 255;
-  glClearColor(color.red() * scale, color.green() * scale, color.blue() * scale, opacity);
-  glClear(GL_COLOR_BUFFER_BIT);
+  DrawCall call{
+      .target = state_.target,
+      .target_size = state_.target_size,
+      .port = state_.port,
+      .view = state_.view,
+      .clear_color = std::array{color.red() * scale, color.green() * scale, color.blue() * scale, opacity}};
+  submit(call);
 }
 
 void DrawBatch::flush() {
-  if (!vertices_.empty()) submit(0, vertices_.data(), vertices_.size(), Primitive::triangle_list);
+  if (vertices_.empty()) return;
+  DrawCall call = next_call();
+  call.vertices.swap(vertices_);
+  submit(call);
+  // What was made at once gives its room back.
+  vertices_.swap(call.vertices);
   vertices_.clear();
   texture_.reset();
+}
+
+void DrawBatch::begin(FrameRecording& recording, const std::shared_ptr<Texture>& target, Size size) {
+  flush();
+  recording.begin(target, size);
+  recordings_.push_back(&recording);
+}
+
+void DrawBatch::finish(FrameRecording& recording) {
+  flush();
+  std::erase(recordings_, &recording);
+  recording.finish(*this);
 }
 
 void DrawBatch::switch_to(const TrianglePaint& paint) {
@@ -124,47 +149,84 @@ void DrawBatch::switch_to(const TrianglePaint& paint) {
   tinted_ = paint.tinted || (tinted_ && !vertices_.empty());
 }
 
-void DrawBatch::submit(GLuint buffer, const Vertex* start, int count, Primitive primitive) {
-  bind_target();
-  bind_program();
-  bind_textures();
+DrawCall DrawBatch::next_call() {
+  const Shader& built_in = !texture_ ? untextured : tinted_ ? tinted : untinted;
+  const ShaderProgram& program = state_.program ? *state_.program : programs_[built_in];
   const bool covers_all = solid_ && state_.blend == Blend::normal && !state_.program;
-  set_blend(covers_all ? Blend::off : state_.blend);
+  DrawCall call{.target = state_.target,
+                .target_size = state_.target_size,
+                .port = state_.port,
+                .view = state_.view,
+                .clip = state_.clip,
+                .blend = covers_all ? Blend::off : state_.blend,
+                .program = &program,
+                .shaded = state_.program != nullptr,
+                .uniforms = program.values(),
+                .moves_vertices = state_.moves_vertices};
+  call.textures[0] = TextureUse::of(texture_ ? texture_ : white_, sampling_);
+  for (std::size_t unit = 1; unit < call.textures.size(); ++unit) {
+    if (const auto& texture = state_.samplers.at(unit - 1))
+      call.textures.at(unit) = TextureUse::of(texture, Sampling::repeating);
+  }
+  return call;
+}
 
-  const auto base = reinterpret_cast<std::uintptr_t>(start);
-  glBindBuffer(GL_ARRAY_BUFFER, buffer);
+/// A call that is held takes what it needs along; one that is made at once leaves it to its caller.
+void DrawBatch::submit(DrawCall& call) {
+  if (state_.recording) return state_.recording->add(std::move(call), *this);
+  for (FrameRecording* recording : recordings_) {
+    // Held calls read a texture as it was when they were made, and a target shows what has been drawn into
+    // it.
+    const auto is_held_target = [&](const TextureUse& use) {
+      return use.texture && recording->draws_into(*use.texture);
+    };
+    if ((call.target && recording->reads(*call.target)) || std::ranges::any_of(call.textures, is_held_target))
+      recording->draw_now(*this);
+  }
+  run(call);
+}
+
+void DrawBatch::run(const DrawCall& call, const std::optional<Rect>& scissor) {
+  if (call.target)
+    call.target->bind_framebuffer(GL_FRAMEBUFFER);
+  else
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  set_box(glViewport, call.port, call);
+  const std::optional<Rect> box = scissor ? scissor : call.clear_color ? std::nullopt : call.clip;
+  if (box) {
+    glEnable(GL_SCISSOR_TEST);
+    set_box(glScissor, *box, call);
+  } else {
+    glDisable(GL_SCISSOR_TEST);
+  }
+  if (call.clear_color) {
+    const auto& [red, green, blue, alpha] = *call.clear_color;
+    glClearColor(red, green, blue, alpha);
+    glClear(GL_COLOR_BUFFER_BIT);
+    return;
+  }
+
+  const Vec2 scale = Vec2{2, call.target ? 2 : -2} / call.view.size();
+  const Vec2 offset = -call.view.centre() * scale;
+  call.program->use(scale.x, scale.y, offset.x, offset.y, *call.uniforms);
+  bind_textures(call);
+  set_blend(call.blend);
+
+  const bool is_mesh = call.mesh != nullptr;
+  const auto base = is_mesh ? std::uintptr_t{0} : reinterpret_cast<std::uintptr_t>(call.vertices.data());
+  glBindBuffer(GL_ARRAY_BUFFER, is_mesh ? call.mesh->buffer.name() : 0);
   set_attribute(position_attribute, 2, GL_FLOAT, base + offsetof(Vertex, x));
   set_attribute(tint_attribute, 4, GL_UNSIGNED_BYTE, base + offsetof(Vertex, red));
   set_attribute(uv_attribute, 2, GL_FLOAT, base + offsetof(Vertex, u));
-  glDrawArrays(primitive == Primitive::triangle_strip ? GL_TRIANGLE_STRIP : GL_TRIANGLES, 0, count);
+  const auto count = static_cast<GLsizei>(is_mesh ? call.mesh->count : call.vertices.size());
+  glDrawArrays(call.primitive == Primitive::triangle_strip ? GL_TRIANGLE_STRIP : GL_TRIANGLES, 0, count);
 }
 
-void DrawBatch::bind_target() const {
-  if (state_.target)
-    state_.target->bind_framebuffer(GL_FRAMEBUFFER);
-  else
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  set_box(glViewport, state_.port, state_);
-  if (!state_.clip) return glDisable(GL_SCISSOR_TEST);
-  glEnable(GL_SCISSOR_TEST);
-  set_box(glScissor, *state_.clip, state_);
-}
-
-void DrawBatch::bind_program() {
-  const Shader& built_in = !texture_ ? untextured : tinted_ ? tinted : untinted;
-  const ShaderProgram& program = state_.program ? *state_.program : programs_[built_in];
-  const Vec2 scale = Vec2{2, state_.target ? 2 : -2} / state_.view.size();
-  const Vec2 offset = -state_.view.centre() * scale;
-  program.use(scale.x, scale.y, offset.x, offset.y);
-}
-
-void DrawBatch::bind_textures() const {
-  int unit = 0;
-  for (const auto& texture : state_.samplers) {
-    ++unit;
-    if (texture) bind_texture(unit, *texture, Sampling::repeating);
+void DrawBatch::bind_textures(const DrawCall& call) const {
+  for (int unit = 0; unit < std::ssize(call.textures); ++unit) {
+    const TextureUse& use = call.textures.at(unit);
+    if (use.texture) bind_texture(unit, *use.texture, use.sampling);
   }
-  bind_texture(0, texture_ ? *texture_ : *white_, sampling_);
 }
 
 void DrawBatch::bind_texture(int unit, const Texture& texture, Sampling sampling) const {

@@ -1,17 +1,18 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "runtime/graphics/draw_state.hpp"
+#include "runtime/graphics/gl/draw_call.hpp"
+#include "runtime/graphics/gl/frame_recording.hpp"
 #include "runtime/graphics/gl/shader_program.hpp"
 #include "runtime/graphics/gl/texture.hpp"
 #include "runtime/graphics/vertex.hpp"
 
 namespace moss {
-
-enum class Sampling { smooth, nearest, repeating };
 
 /// What triangles are filled with.
 struct TrianglePaint {
@@ -22,7 +23,7 @@ struct TrianglePaint {
 };
 
 /// Gathers triangles of one paint into one draw call. Each call sets all the state that it needs, so textures
-/// may be made and read in between.
+/// may be made and read in between. Where the state has a recording, the calls are held in it.
 class DrawBatch {
  public:
   /// Flush before changing `state`.
@@ -34,22 +35,30 @@ class DrawBatch {
   /// The part `uv` of the paint on `area`, which `placement` takes to the room.
   void add_quad(const TrianglePaint& paint, const Transform& placement, Rect area, Rect uv, Vertex tint);
   /// Draws at once, after what is gathered.
-  void draw(const TrianglePaint& paint, const GlBuffer& vertices, int count, Primitive primitive);
+  void draw(const TrianglePaint& paint, const std::shared_ptr<const FrozenMesh>& mesh, Primitive primitive);
   void clear(Color color, double alpha);
   void flush();
 
+  /// Holds the calls into `target`, or into the window when it is null, in the recording until `finish`,
+  /// which redraws what has changed.
+  void begin(FrameRecording& recording, const std::shared_ptr<Texture>& target, Size size);
+  void finish(FrameRecording& recording);
+
+  /// Makes the call now. `scissor`, in the target's pixels, takes the place of its clip.
+  void run(const DrawCall& call, const std::optional<Rect>& scissor = std::nullopt);
+
  private:
   void switch_to(const TrianglePaint& paint);
-  void submit(GLuint buffer, const Vertex* start, int count, Primitive primitive);
-  void bind_target() const;
-  void bind_program();
-  void bind_textures() const;
+  DrawCall next_call();
+  void submit(DrawCall& call);
+  void bind_textures(const DrawCall& call) const;
   void bind_texture(int unit, const Texture& texture, Sampling sampling) const;
 
   const DrawState& state_;
   ProgramCache programs_;
-  std::array<GlSampler, 3> samplers_;  ///< By Sampling.
-  std::shared_ptr<Texture> white_;     ///< What a shader reads where there is no texture.
+  std::array<GlSampler, 3> samplers_;        ///< By Sampling.
+  std::shared_ptr<Texture> white_;           ///< What a shader reads where there is no texture.
+  std::vector<FrameRecording*> recordings_;  ///< Begun and not finished.
 
   std::vector<Vertex> vertices_;
   std::shared_ptr<Texture> texture_;  ///< Kept alive here, since its owner may go before the flush.

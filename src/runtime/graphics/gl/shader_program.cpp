@@ -1,5 +1,6 @@
 #include "runtime/graphics/gl/shader_program.hpp"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
@@ -120,31 +121,54 @@ const ShaderProgram::Uniform* ShaderProgram::find(std::string_view name) const {
   return found == uniforms_.end() ? nullptr : &found->second;
 }
 
-void ShaderProgram::use(float scale_x, float scale_y, float offset_x, float offset_y) const {
+void ShaderProgram::use(float scale_x, float scale_y, float offset_x, float offset_y,
+                        const UniformValues& values) const {
   glUseProgram(program_);
   glUniform4f(projection_, scale_x, scale_y, offset_x, offset_y);
+  upload(values);
 }
 
-void ShaderProgram::set(std::string_view name, std::span<const float> values) const {
+UniformValues& ShaderProgram::changed_values() {
+  if (values_.use_count() > 1) values_ = std::make_shared<UniformValues>(*values_);
+  return *values_;
+}
+
+void ShaderProgram::set(std::string_view name, std::span<const float> values) {
   const Uniform* uniform = find(name);
   if (!uniform) return;
-  glUseProgram(program_);
-  const auto count = static_cast<GLsizei>(values.size());
-  switch (uniform->type) {
-    case GL_FLOAT: return glUniform1fv(uniform->location, count, values.data());
-    case GL_FLOAT_VEC2: return glUniform2fv(uniform->location, count / 2, values.data());
-    case GL_FLOAT_VEC3: return glUniform3fv(uniform->location, count / 3, values.data());
-    case GL_FLOAT_VEC4: return glUniform4fv(uniform->location, count / 4, values.data());
-    default: throw std::logic_error(fmt::format("The uniform {} does not hold real numbers.", name));
-  }
+  constexpr std::array<GLenum, 4> real_types{GL_FLOAT, GL_FLOAT_VEC2, GL_FLOAT_VEC3, GL_FLOAT_VEC4};
+  if (std::ranges::find(real_types, uniform->type) == real_types.end())
+    throw std::logic_error(fmt::format("The uniform {} does not hold real numbers.", name));
+  changed_values().reals[uniform->location] = {uniform->type, {values.begin(), values.end()}};
 }
 
-void ShaderProgram::set(std::string_view name, int value) const {
+void ShaderProgram::set(std::string_view name, int value) {
   const Uniform* uniform = find(name);
   if (!uniform) return;
   if (uniform->type == GL_FLOAT) return set(name, std::array{static_cast<float>(value)});
-  glUseProgram(program_);
-  glUniform1i(uniform->location, value);
+  changed_values().whole_numbers[uniform->location] = value;
+}
+
+void ShaderProgram::upload(const UniformValues& values) const {
+  for (const auto& [location, reals] : values.reals) {
+    UniformValues::Reals& held = uploaded_.reals[location];
+    if (held == reals) continue;
+    held = reals;
+    const auto count = static_cast<GLsizei>(reals.values.size());
+    const float* data = reals.values.data();
+    switch (reals.type) {
+      case GL_FLOAT: glUniform1fv(location, count, data); break;
+      case GL_FLOAT_VEC2: glUniform2fv(location, count / 2, data); break;
+      case GL_FLOAT_VEC3: glUniform3fv(location, count / 3, data); break;
+      default: glUniform4fv(location, count / 4, data); break;
+    }
+  }
+  for (const auto& [location, value] : values.whole_numbers) {
+    const auto [held, is_new] = uploaded_.whole_numbers.try_emplace(location, value);
+    if (!is_new && held->second == value) continue;
+    held->second = value;
+    glUniform1i(location, value);
+  }
 }
 
 std::optional<int> ShaderProgram::unit_of(std::string_view sampler) const {
@@ -152,7 +176,7 @@ std::optional<int> ShaderProgram::unit_of(std::string_view sampler) const {
   return uniform && uniform->unit > 0 ? std::optional(uniform->unit) : std::nullopt;
 }
 
-const ShaderProgram& ProgramCache::operator[](const Shader& shader) {
+ShaderProgram& ProgramCache::operator[](const Shader& shader) {
   const auto found = programs_.find(shader.name);
   return (found != programs_.end() ? found : programs_.emplace(shader.name, shader).first)->second;
 }

@@ -47,6 +47,7 @@ std::vector<std::shared_ptr<Texture>> Texture::from_strip(const Image& image, in
 }
 
 void Texture::bind_framebuffer(GLenum use) {
+  if (use != GL_READ_FRAMEBUFFER) ++version_;
   const bool is_new = !framebuffer_;
   if (is_new) framebuffer_.emplace();
   glBindFramebuffer(use, framebuffer_->name());

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "runtime/graphics/gl/gl_object.hpp"
 #include "runtime/graphics/image.hpp"
+#include "runtime/math/geometry.hpp"
 
 namespace moss {
 
@@ -21,6 +24,21 @@ class Texture {
 
   Size size() const { return size_; }
   GLuint name() const { return texture_.name(); }
+  /// Counts the times that its pixels were drawn on: the same texture with the same version shows the same.
+  std::uint64_t version() const { return version_; }
+
+  /// What a redraw changed: from version `since` to `until`, only the pixels inside `areas`.
+  struct Change {
+    std::uint64_t since = 0;
+    std::uint64_t until = 0;
+    std::vector<Rect> areas;
+  };
+  void note(Change change) { last_change_ = std::move(change); }
+  /// The change from `version` to now, when a redraw made it, and nothing else has drawn since.
+  const Change* change_since(std::uint64_t version) const {
+    const bool is_known = last_change_ && last_change_->since == version && last_change_->until == version_;
+    return is_known ? &*last_change_ : nullptr;
+  }
 
   /// Makes the texture the framebuffer for `use`: drawing, reading or both.
   void bind_framebuffer(GLenum use);
@@ -31,8 +49,10 @@ class Texture {
 
  private:
   Size size_;
+  std::uint64_t version_ = 0;
   GlTexture texture_;
   std::optional<GlFramebuffer> framebuffer_;
+  std::optional<Change> last_change_;
   std::shared_ptr<Texture> halved_;
 };
 

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/vec2.hpp"
+
+namespace moss {
+
+/// A program started through the shell, which is ended with its object.
+class Started {
+ public:
+  /// `command` is run by `exec` in a shell that first prints its process number.
+  explicit Started(const std::string& command);
+  Started(const Started&) = delete;
+  Started& operator=(const Started&) = delete;
+  ~Started();
+
+  int process() const { return process_; }
+  /// What it printed; empty once it has ended.
+  std::string next_line();
+
+ private:
+  std::unique_ptr<FILE, int (*)(FILE*)> output_;
+  int process_;
+};
+
+/// The shipped program as a player runs it: in a 1280 x 720 window that fills an X server of its own, on the
+/// packaged files, a storage of its own and software OpenGL, with the web out of reach. Driven by the mouse.
+class RealProgram {
+ public:
+  static constexpr Size window{1280, 720};
+
+  /// On a first start, or where a grown-up has passed the age gate, the pet has hatched and the lessons are
+  /// done.
+  enum class Save { none, hatched };
+
+  explicit RealProgram(Save save);
+
+  /// Waits until the game has reported an event with this text in it; throws after a minute.
+  void wait_for_event(std::string_view text) const;
+  /// Whether it reports such an event within so many seconds.
+  bool reports(std::string_view text, double seconds) const;
+  /// In window pixels. Each waits a little for the game to answer.
+  void click(Vec2 at) const;
+  /// Slowly, and holds still before it lets go, so that nothing coasts on.
+  void drag(Vec2 from, Vec2 to) const;
+  static void wait(double seconds);
+
+  /// The share of one core that the program's threads used in so many seconds: user and system time over
+  /// the time on the wall.
+  double cpu_share(double seconds) const;
+
+ private:
+  void run_xdotool(const std::string& actions) const;
+
+  std::filesystem::path folder_;
+  Started display_;
+  std::string display_name_;
+  std::unique_ptr<Started> program_;
+};
+
+}  // namespace moss
