@@ -35,7 +35,7 @@ function(moss_web_library name)
 endfunction()
 
 moss_web_library(PkgConfig::sdl ARCHIVES SDL2 INCLUDES SDL2)
-moss_web_library(PkgConfig::sdl_ttf ARCHIVES SDL2_ttf freetype z USES PkgConfig::sdl)
+moss_web_library(PkgConfig::sdl_ttf ARCHIVES SDL2_ttf harfbuzz freetype z USES PkgConfig::sdl)
 moss_web_library(PNG::PNG ARCHIVES png16 z)
 moss_web_library(PkgConfig::vorbisfile ARCHIVES vorbisfile vorbis ogg)
 moss_web_library(box2d::box2d ARCHIVES box2d)

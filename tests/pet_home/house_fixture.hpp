@@ -11,6 +11,10 @@ inline void PrintTo(const Needs& needs, std::ostream* out) {
   for (const NeedKind need : all_needs) *out << need_key(need) << " " << needs[need] << "; ";
 }
 
+inline void PrintTo(const Rect& rect, std::ostream* out) {
+  *out << "[" << rect.left << ", " << rect.top << ", " << rect.right << ", " << rect.bottom << "]";
+}
+
 /// Plays in the house.
 class HouseTest : public GameTest {
  public:

@@ -189,6 +189,46 @@ TEST_F(House, FurnitureGlowsOnlyForAHeldPetThatItWouldTake) {
   }
 }
 
+TEST_F(House, EachPieceTakesThePetOverItsOwnPicture) {
+  enter_house();
+  for (const DecorForDnd& piece : world().all<DecorForDnd>()) {
+    EXPECT_EQ(piece.zone(), piece.sprite()->bounds().moved(piece.position())) << piece.type_name();
+  }
+}
+
+TEST_F(House, TheTrampolineSinksWhollyInSightOnEveryScreen) {
+  // From the tallest view to the widest.
+  for (const Size size : {Size{512, 400}, Size{640, 480}, Size{640, 360}, Size{800, 360}, Size{720, 288}}) {
+    options.size = size;
+    enter_house({.boredom = full});
+    DecorForDnd& trampoline = target(Furniture::trampoline);
+    look_at(trampoline.x - game().view.game_width / 2);
+    carry_to({trampoline.x, 330});  // As high as it goes, clear of the trampoline's picture.
+    ASSERT_TRUE(trampoline.near_dnd());
+
+    // What the trampoline adds to the screen, below the pet and clear of its neighbours.
+    const Image shown = screenshot();
+    trampoline.visible = false;
+    const Image hidden = screenshot();
+    const Screen& screen = game().screen;
+    const Size from{screen.to_window({trampoline.x - 100, pet().bbox().bottom + 20})};
+    const int right = static_cast<int>(screen.to_window({trampoline.x + 100, 0}).x);
+    int lowest_row = -1;
+    for (int row = from.y; row < shown.size.y; ++row) {
+      for (int column = from.x; column < right; ++column) {
+        const std::size_t at = shown.offset({column, row});
+        const auto differs = [&](int channel) {
+          return std::abs(shown.bytes[at + channel] - hidden.bytes[at + channel]) > 4;
+        };
+        if (differs(0) || differs(1) || differs(2)) lowest_row = row;
+      }
+    }
+    const double sunk_to = screen.to_window({trampoline.x, trampoline.y + 165 * trampoline.cpd_get()}).y;
+    EXPECT_GT(lowest_row, sunk_to) << size.x << " x " << size.y;
+    EXPECT_LT(lowest_row, shown.size.y - 1) << size.x << " x " << size.y;
+  }
+}
+
 TEST_F(House, OfTwoPiecesUnderThePetOnlyOneTakesIt) {
   enter_house();
   carry_to({1700, 450});

@@ -30,12 +30,15 @@ const instruments = `{
       callback(time);
     } finally {
       current.work += performance.now() - start;
-      if (record.watchLogo && !record.logo && window.pocketmoss) {
-        const end = performance.now();
+      // The game answers within a frame of its own, so the answer's time is the end of the frame that it tells of.
+      if (record.watchLogo && !record.logo && !record.asking && window.pocketmoss) {
+        record.asking = true;
         Promise.resolve(window.pocketmoss.ask('state')).then((text) => {
+          const answered = performance.now();
+          record.asking = false;
           const state = JSON.parse(text);
           const logo = state.instances?.some((shown) => shown.type === 'Start' && shown.animation === 'logo');
-          if (state.room === 'rm_start' && logo && !record.logo) record.logo = end;
+          if (state.room === 'rm_start' && logo && !record.logo) record.logo = answered;
         });
       }
     }
@@ -154,10 +157,12 @@ async function logo(browser, url) {
   await page.navigate(url);
   const game = new Game(page);
   await game.poll('the first frame of the logo', () => page.evaluate('window.mossRecord.logo'));
-  const [atLogo, loaded] = await page.evaluate(
-    '[window.mossRecord.logo, performance.getEntriesByType("navigation")[0]?.loadEventEnd ?? 0]',
-  );
-  return { value: atLogo / 1000, note: `from navigation; the page's load event at ${(loaded / 1000).toFixed(2)} s` };
+  const [atLogo, code] = await page.evaluate(`[
+    window.mossRecord.logo,
+    Math.max(...performance.getEntriesByType('resource')
+      .filter(({ name }) => /\\.(wasm|data)$/.test(name)).map(({ responseEnd }) => responseEnd)),
+  ]`);
+  return { value: atLogo / 1000, note: `from navigation; the code and the data in at ${(code / 1000).toFixed(2)} s` };
 }
 
 /// WebAssembly memory grows and never gives back, so its size after the tour is its peak.

@@ -2,11 +2,12 @@
 // and finished its tutorial goes through them.
 
 import { centre } from './game.mjs';
-import { Journey, checkEqual } from './play.mjs';
+import { Journey, check, checkEqual } from './play.mjs';
 import { bringIntoView, closeGift, dialogButton, giveBirthYear } from './steps.mjs';
 
 const journey = new Journey('rooms');
 let game;
+let painted;
 
 const lessons = ['1_food', '2_toilet', '3_skate', '4_wash', '5_sleep'];
 
@@ -119,9 +120,9 @@ journey.case('colouring paints the picture by touch', async () => {
   // Some taps land on the lines between regions.
   const spots = [[0, 0], [-100, -40], [60, 30], [-150, 90], [110, -90]];
   let taps = 0;
-  await game.waitFor('a region painted', async (state) => {
-    const painted = game.all('ColoringPicture', state)[0];
-    if (painted.slots_tap_cnt > picture.slots_tap_cnt) return true;
+  painted = await game.waitFor('a region painted', async (state) => {
+    const now = game.all('ColoringPicture', state)[0];
+    if (now.slots_tap_cnt > picture.slots_tap_cnt) return now;
     const [dx, dy] = spots[taps++ % spots.length];
     await game.tap({ x: middle.x + dx, y: middle.y + dy });
     return false;
@@ -147,6 +148,16 @@ journey.case('the mini-games close into the house, and its home button leads to 
 journey.case('on a computer the mouse is a finger', async () => {
   await click(await game.the('BtnRc'));
   await game.waitForRoom('rm_rc');
+});
+
+journey.case('a reload keeps the painting', async () => {
+  await game.page.reload();
+  await game.waitForRoom('rm_menu');
+  check((await game.get(`${painted.numb}_painted_proc`)) > 0, 'The painting\'s progress was lost.');
+  await game.ask('goto rm_painting');
+  const picture = await game.theIn('rm_painting', 'ColoringPicture');
+  const regions = ({ numb, slots_tap_cnt }) => [numb, slots_tap_cnt];
+  checkEqual(regions(picture), regions(painted), 'the painting after a reload');
 });
 
 await journey.run();

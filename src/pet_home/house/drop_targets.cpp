@@ -9,7 +9,8 @@ struct DropTarget {
   Furniture furniture;
   std::string_view type_name;
   std::string_view sprite;
-  /// The pet's animations carry matching pieces, which fit only here.
+  /// The pet's animations carry matching pieces, which fit only here. The trampoline stands back so far that
+  /// it stays in sight while it sinks under the pet.
   Vec2 position;
   std::string_view debug_line;
 
@@ -27,8 +28,6 @@ struct DropTarget {
 namespace {
 
 constexpr double target_depth = 200;
-/// Even a flat toy's zone reaches up to here, so that a pet held high over it does not fall past it.
-constexpr double least_reach_y = 300;
 
 using Pet = NewGreenCharacter;
 
@@ -52,7 +51,7 @@ constexpr DropTarget drop_targets[]{
      .question = &Pet::is_can_games, .start = &Pet::start_status_skate,
      .hidden_in = CharStatus::skate},
     {.furniture = Furniture::trampoline, .type_name = "DecorForDndTrampolino", .sprite = "spr_trampoline",
-     .position = {2425, 460}, .debug_line = "TRAMPOLINO",
+     .position = {2425, 360}, .debug_line = "TRAMPOLINO",
      .question = &Pet::is_can_games, .start = &Pet::start_status_trampoline,
      .waits_for_tutorial = true, .hidden_in = CharStatus::trampoline, .sinks = true},
     {.furniture = Furniture::table, .type_name = "DecorForDndKitchenTable", .sprite = "spr_kitchen_table",
@@ -74,7 +73,6 @@ constexpr DropTarget drop_targets[]{
 
 constexpr double glow_alpha = 0.5;
 constexpr double sink_depth = 165;
-constexpr double sink_overhang = 20;
 constexpr double sink_shrink = 0.2;
 
 }  // namespace
@@ -90,11 +88,14 @@ std::string DecorForDnd::type_name() const {
 void DecorForDnd::on_create() {
   mt_enable = false;
   set_sprite(sprite_asset(game(), kind_.sprite));
-  mask = Rect::around({0, 0}, {sprite()->width(), std::max(sprite()->height(), 2 * (y - least_reach_y))});
+}
+
+Rect DecorForDnd::zone() const {
+  return Rect::around(position(), bbox().size());
 }
 
 double DecorForDnd::cpd_get() const {
-  return std::clamp(1 - collision_point_distance / (bbox().width() / 2), 0.01, 0.99);
+  return std::clamp(1 - collision_point_distance / (zone().width() / 2), 0.01, 0.99);
 }
 
 bool DecorForDnd::visible_off() const {
@@ -105,7 +106,7 @@ bool DecorForDnd::visible_off() const {
 void DecorForDnd::update_near() {
   clear_near_dnd();
   auto* pet = world().first<NewGreenCharacter>();
-  if (!pet || !pet->md || !pet->bbox().overlaps(bbox()) || !would_take(*pet)) return;
+  if (!pet || !pet->md || !pet->bbox().overlaps(zone()) || !would_take(*pet)) return;
   collision_id_char = pet;
   collision_point_distance = std::abs(x - pet->x);
 }
@@ -136,9 +137,7 @@ void DecorForDnd::on_draw(Renderer& renderer) {
   Look piece = look;
   piece.alpha -= glow_alpha * closeness;
   if (kind_.sinks) {
-    // A low view would lose sight of it altogether.
-    const double room_below = view().view_y_2 - (y + sprite()->height() / 2);
-    at.y += std::min(sink_depth, room_below + sink_overhang) * closeness;
+    at.y += sink_depth * closeness;
     piece.scale -= sink_shrink * closeness;
   }
   self_draw(renderer, at, piece);

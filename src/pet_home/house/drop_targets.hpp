@@ -15,6 +15,9 @@ class DecorForDnd final : public MtObj {
   explicit DecorForDnd(const DropTarget& kind) : kind_(kind) {}
 
   Furniture furniture() const;
+  /// Where the held pet is taken: as large as the picture's bounding box, around the target's position. A
+  /// flat toy's box reaches higher than what it shows, so that a pet held high over it is still caught.
+  Rect zone() const;
   bool near_dnd() const { return static_cast<bool>(collision_id_char); }
   /// How close that pet is to the centre line, from 0.01 to 0.99.
   double cpd_get() const;

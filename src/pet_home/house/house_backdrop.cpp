@@ -32,7 +32,6 @@ constexpr FixedPicture fixed_pictures[]{
     {"game_room/wall_bars", {1685, 250}},
     {"game_room/rainbow", {1858, 142}},
     {"game_room/plane", {2060, 60}},
-    {"game_room/cubbies", {2450, 325}},
 
     {"kitchen/curtain_rod", {3095, 58}},
     {"kitchen/sill", {3095, 293}},
