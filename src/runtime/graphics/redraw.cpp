@@ -12,6 +12,10 @@ std::span<const Rect> Redraw::damage() const {
   return recording_->damage();
 }
 
+int Redraw::draws_made() const {
+  return recording_->calls_made();
+}
+
 void Redraw::forget() {
   recording_->forget();
 }

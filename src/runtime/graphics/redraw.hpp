@@ -25,6 +25,8 @@ class Redraw {
   /// The pixels that the last frame changed, from the surface's top left, in rectangles that do not overlap;
   /// none when it drew what the frame before had drawn.
   std::span<const Rect> damage() const;
+  /// How many times the last frame made a draw again, over one part of its damage or another.
+  int draws_made() const;
   /// Has the next frame draw everything, whatever the last one drew.
   void forget();
 

@@ -73,6 +73,29 @@ TEST_F(Redrawing, AMovedSpriteRedrawsWhereItWasAndWhereItIsAndNothingElse) {
   EXPECT_FALSE(is_damaged_at({20, 30}));
 }
 
+TEST_F(Redrawing, AStillSceneBehindAMovingSpriteIsKeptUntilItChanges) {
+  Color band = Color::rgb(255, 0, 0);
+  const auto scene = [&](double x) {
+    frame([&, x](Renderer& out) {
+      backdrop(out);
+      out.fill_rect({0, 0, 64, 24}, band);
+      out.draw(dot, {x, 8});
+    });
+  };
+  scene(8);
+  scene(9);
+  const int while_new = redraw.draws_made();
+  for (int step = 0; step < 10; ++step) scene(8 + step % 2);
+  EXPECT_LT(redraw.draws_made(), while_new) << "The scene behind the sprite is drawn again.";
+
+  // Each frame also compares its pixels with the frame drawn whole.
+  band = colors::lime;
+  scene(8);
+  scene(9);
+  band = Color::rgb(255, 0, 0);
+  for (int step = 0; step < 10; ++step) scene(8 + step % 2);
+}
+
 /// Each case draws a first frame, then a second that differs in a way that only its pixels may show, and the
 /// first again.
 TEST_F(Redrawing, EveryChangeReachesThePixelsAndNoOtherDoes) {

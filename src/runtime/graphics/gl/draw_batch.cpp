@@ -186,9 +186,9 @@ void DrawBatch::submit(DrawCall& call) {
   run(call);
 }
 
-void DrawBatch::run(const DrawCall& call, const std::optional<Rect>& scissor) {
-  if (call.target)
-    call.target->bind_framebuffer(GL_FRAMEBUFFER);
+void DrawBatch::run(const DrawCall& call, const std::optional<Rect>& scissor, Texture* into) {
+  if (Texture* target = into ? into : call.target.get())
+    target->bind_framebuffer(GL_FRAMEBUFFER);
   else
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
   set_box(glViewport, call.port, call);

@@ -44,8 +44,9 @@ class DrawBatch {
   void begin(FrameRecording& recording, const std::shared_ptr<Texture>& target, Size size);
   void finish(FrameRecording& recording);
 
-  /// Makes the call now. `scissor`, in the target's pixels, takes the place of its clip.
-  void run(const DrawCall& call, const std::optional<Rect>& scissor = std::nullopt);
+  /// Makes the call now. `scissor`, in the target's pixels, takes the place of its clip, and `into`, of the
+  /// size of the call's target, the place of that target.
+  void run(const DrawCall& call, const std::optional<Rect>& scissor = std::nullopt, Texture* into = nullptr);
 
  private:
   void switch_to(const TrianglePaint& paint);

@@ -10,6 +10,9 @@ namespace {
 
 /// Each pass runs every call that reaches into its part, so more parts soon cost more than they save.
 constexpr int most_passes = 6;
+/// A backdrop takes a frame of the calls that it holds to make, so the calls must first have stayed the same
+/// for this many frames: a scene that scrolls or changes at the back makes none.
+constexpr int frames_before_backdrop = 8;
 
 }  // namespace
 
@@ -45,15 +48,12 @@ void FrameRecording::draw_now(DrawBatch& batch) {
 
 void FrameRecording::finish(DrawBatch& batch) {
   const Rect whole = Rect::at({0, 0}, size_);
-  damage_ = is_eager_ || !remembers_ ? std::vector{whole} : find_damage(whole);
-  if (!is_eager_) {
-    for (const HeldCall& held : calls_) {
-      for (const Rect& part : damage_) {
-        const Rect scissor = part.cropped(held.reach);
-        if (scissor.has_area()) batch.run(held.call, scissor);
-      }
-    }
-  }
+  const bool compares = !is_eager_ && remembers_;
+  damage_ = compares ? find_damage(whole) : std::vector{whole};
+  if (!compares) first_changed_ = 0;
+  update_backdrop(batch);
+  calls_made_ = is_eager_ ? static_cast<int>(calls_.size()) : 0;
+  if (!is_eager_) redraw(batch);
   if (target_) {
     target_->note({version_at_begin_, target_->version(), damage_});
     last_version_ = target_->version();
@@ -69,16 +69,63 @@ void FrameRecording::finish(DrawBatch& batch) {
 void FrameRecording::forget() {
   last_calls_.clear();
   remembers_ = false;
+  backdrop_.reset();
+  steady_frames_ = 0;
 }
 
-std::vector<Rect> FrameRecording::find_damage(const Rect& whole) const {
+std::vector<Rect> FrameRecording::find_damage(const Rect& whole) {
   std::vector<Rect> changed;
   const std::size_t count = std::max(calls_.size(), last_calls_.size());
+  first_changed_ = count;
   for (std::size_t i = 0; i < count; ++i) {
     add_damage(i < last_calls_.size() ? &last_calls_[i] : nullptr, i < calls_.size() ? &calls_[i] : nullptr,
                changed);
+    if (!changed.empty()) first_changed_ = std::min(first_changed_, i);
   }
   return disjoint_cover(changed, whole, most_passes);
+}
+
+void FrameRecording::redraw(DrawBatch& batch) {
+  std::size_t first = 0;
+  if (backdrop_) {
+    first = backdrop_calls_;
+    for (const Rect& part : damage_) target_->copy_from(*backdrop_, part);
+  }
+  for (std::size_t i = first; i < calls_.size(); ++i) {
+    const HeldCall& held = calls_[i];
+    for (const Rect& part : damage_) {
+      const Rect scissor = part.cropped(held.reach);
+      if (!scissor.has_area()) continue;
+      batch.run(held.call, scissor);
+      ++calls_made_;
+    }
+  }
+}
+
+void FrameRecording::update_backdrop(DrawBatch& batch) {
+  const std::size_t unchanged = std::min(first_changed_, calls_.size());
+  if (backdrop_ && unchanged >= backdrop_calls_) return;
+  backdrop_.reset();
+  // Only a frame that starts from a clear leaves pixels that its own calls alone decide; the window's own
+  // picture is not worth the copy.
+  if (is_eager_ || !target_ || unchanged == 0 || !calls_.front().call.clear_color) {
+    steady_frames_ = 0;
+    return;
+  }
+  steady_calls_ = steady_frames_ == 0 ? unchanged : std::min(steady_calls_, unchanged);
+  if (++steady_frames_ < frames_before_backdrop) return;
+
+  // It pays where it saves more calls than the copies that take their place.
+  int saved = 0;
+  for (std::size_t i = 0; i < steady_calls_; ++i) {
+    saved += static_cast<int>(std::ranges::count_if(
+        damage_, [&](const Rect& part) { return part.cropped(calls_[i].reach).has_area(); }));
+  }
+  if (saved <= std::ssize(damage_)) return;
+  backdrop_ = std::make_shared<Texture>(size_, nullptr);
+  for (std::size_t i = 0; i < steady_calls_; ++i) batch.run(calls_[i].call, std::nullopt, backdrop_.get());
+  backdrop_calls_ = steady_calls_;
+  steady_frames_ = 0;
 }
 
 }  // namespace moss

@@ -29,9 +29,15 @@ class FrameRecording {
   void forget();
 
   const std::vector<Rect>& damage() const { return damage_; }
+  /// How many times the last frame made a call again, over one part of its damage or another.
+  int calls_made() const { return calls_made_; }
 
  private:
-  std::vector<Rect> find_damage(const Rect& whole) const;
+  std::vector<Rect> find_damage(const Rect& whole);
+  /// Makes the held calls again over the damage.
+  void redraw(DrawBatch& batch);
+  /// Keeps, makes or lets go of the backdrop, by how many of the first calls have stayed the same.
+  void update_backdrop(DrawBatch& batch);
 
   std::shared_ptr<Texture> target_;  ///< Only within a frame.
   std::weak_ptr<Texture> last_target_;
@@ -40,9 +46,22 @@ class FrameRecording {
   std::uint64_t last_version_ = 0;  ///< The target's, when the last frame ended.
   std::vector<HeldCall> calls_;
   std::vector<HeldCall> last_calls_;
+  std::size_t first_changed_ =
+      0;  ///< The first call that differs from the one in its place the frame before.
   bool is_eager_ = false;
   bool remembers_ = false;
   std::vector<Rect> damage_;
+  int calls_made_ = 0;
+
+  /// What the target shows once the first `backdrop_calls_` calls of a frame are made, while they stay as
+  /// they are. A redraw then starts from its pixels instead of making those calls again, so that a small
+  /// change in front of a full scene, such as a pet that breathes, costs little more than its own pixels.
+  std::shared_ptr<Texture> backdrop_;
+  std::size_t backdrop_calls_ = 0;
+  /// How many of the first calls have stayed the same for `steady_frames_` frames in a row, without a
+  /// backdrop.
+  std::size_t steady_calls_ = 0;
+  int steady_frames_ = 0;
 };
 
 }  // namespace moss

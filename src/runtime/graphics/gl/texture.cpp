@@ -1,5 +1,6 @@
 #include "runtime/graphics/gl/texture.hpp"
 
+#include <cmath>
 #include <cstring>
 
 #include <GLES2/gl2ext.h>
@@ -52,6 +53,18 @@ void Texture::bind_framebuffer(GLenum use) {
   if (is_new) framebuffer_.emplace();
   glBindFramebuffer(use, framebuffer_->name());
   if (is_new) glFramebufferTexture2D(use, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name(), 0);
+}
+
+void Texture::copy_from(Texture& from, const Rect& area) {
+  from.bind_framebuffer(GL_READ_FRAMEBUFFER);
+  bind_framebuffer(GL_DRAW_FRAMEBUFFER);
+  glDisable(GL_SCISSOR_TEST);
+  const auto pixel = [](double at) { return static_cast<GLint>(std::lround(at)); };
+  const GLint left = pixel(area.left);
+  const GLint top = pixel(area.top);
+  const GLint right = pixel(area.right);
+  const GLint bottom = pixel(area.bottom);
+  glBlitFramebuffer(left, top, right, bottom, left, top, right, bottom, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 Image Texture::read(Size top_left, Size size) {
