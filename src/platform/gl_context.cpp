@@ -1,6 +1,5 @@
 #include "platform/gl_context.hpp"
 
-#include <cstdlib>
 #include <utility>
 
 #include <SDL.h>
@@ -26,10 +25,6 @@ GlWindow open_without_display(Size size) {
 
 GlWindow::Video::Video() {
   return_freed_memory();  // Ahead of the driver, which starts threads and holds every texture.
-  // Mesa's software renderer starts a thread for each processor and wakes all of them for every frame,
-  // however little of it has changed. Four draw a whole frame in time, and cost far less while only a pet
-  // breathes. Any other driver reads nothing of this, and a setting of the user's stands.
-  ::setenv("LP_NUM_THREADS", "4", 0);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("There is no display to draw on");
 }
 

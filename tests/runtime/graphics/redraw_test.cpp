@@ -88,7 +88,10 @@ TEST_F(Redrawing, AStillSceneBehindAMovingSpriteIsKeptUntilItChanges) {
   for (int step = 0; step < 10; ++step) scene(8 + step % 2);
   EXPECT_LT(redraw.draws_made(), while_new) << "The scene behind the sprite is drawn again.";
 
-  // Each frame also compares its pixels with the frame drawn whole.
+  // Each frame also compares its pixels with the frame drawn whole: here where the scene behind was not kept,
+  scene(54);
+  // and once the scene behind has changed.
+  for (int step = 0; step < 10; ++step) scene(8 + step % 2);
   band = colors::lime;
   scene(8);
   scene(9);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include <glm/common.hpp>
+
 #include "runtime/graphics/gl/draw_batch.hpp"
 
 namespace moss {
@@ -13,6 +15,22 @@ constexpr int most_passes = 6;
 /// A backdrop takes a frame of the calls that it holds to make, so the calls must first have stayed the same
 /// for this many frames: a scene that scrolls or changes at the back makes none.
 constexpr int frames_before_backdrop = 8;
+/// A backdrop reaches this far around what those frames changed, since a breathing pet swells a little more.
+constexpr double backdrop_margin = 32;
+
+bool holds(const Rect& outer, const Rect& inner) {
+  return outer.cropped(inner) == inner;
+}
+
+/// The call as it would be made into the part `area` of its target, cut out as a target of its own.
+DrawCall within(const DrawCall& call, const Rect& area) {
+  DrawCall moved = call;
+  const Vec2 by = -area.top_left();
+  moved.target_size = Size(glm::round(area.size()));
+  moved.port = call.port.moved(by);
+  if (call.clip) moved.clip = call.clip->moved(by);
+  return moved;
+}
 
 }  // namespace
 
@@ -86,16 +104,19 @@ std::vector<Rect> FrameRecording::find_damage(const Rect& whole) {
 }
 
 void FrameRecording::redraw(DrawBatch& batch) {
-  std::size_t first = 0;
-  if (backdrop_) {
-    first = backdrop_calls_;
-    for (const Rect& part : damage_) target_->copy_from(*backdrop_, part);
+  // Each part starts from the backdrop where it has one, else from the first call.
+  std::vector<std::size_t> first(damage_.size(), 0);
+  for (std::size_t part = 0; part < damage_.size(); ++part) {
+    const Rect& area = damage_[part];
+    if (!backdrop_ || !holds(backdrop_area_, area)) continue;
+    target_->copy_from(*backdrop_, area.moved(-backdrop_area_.top_left()), area.top_left());
+    first[part] = backdrop_calls_;
   }
-  for (std::size_t i = first; i < calls_.size(); ++i) {
+  for (std::size_t i = 0; i < calls_.size(); ++i) {
     const HeldCall& held = calls_[i];
-    for (const Rect& part : damage_) {
-      const Rect scissor = part.cropped(held.reach);
-      if (!scissor.has_area()) continue;
+    for (std::size_t part = 0; part < damage_.size(); ++part) {
+      const Rect scissor = damage_[part].cropped(held.reach);
+      if (i < first[part] || !scissor.has_area()) continue;
       batch.run(held.call, scissor);
       ++calls_made_;
     }
@@ -104,7 +125,9 @@ void FrameRecording::redraw(DrawBatch& batch) {
 
 void FrameRecording::update_backdrop(DrawBatch& batch) {
   const std::size_t unchanged = std::min(first_changed_, calls_.size());
-  if (backdrop_ && unchanged >= backdrop_calls_) return;
+  const bool reaches =
+      std::ranges::all_of(damage_, [&](const Rect& part) { return holds(backdrop_area_, part); });
+  if (backdrop_ && unchanged >= backdrop_calls_ && reaches) return;
   backdrop_.reset();
   // Only a frame that starts from a clear leaves pixels that its own calls alone decide; the window's own
   // picture is not worth the copy.
@@ -112,8 +135,14 @@ void FrameRecording::update_backdrop(DrawBatch& batch) {
     steady_frames_ = 0;
     return;
   }
-  steady_calls_ = steady_frames_ == 0 ? unchanged : std::min(steady_calls_, unchanged);
-  if (++steady_frames_ < frames_before_backdrop) return;
+  if (steady_frames_ == 0) {
+    steady_calls_ = unchanged;
+    steady_damage_ = {};
+  }
+  steady_calls_ = std::min(steady_calls_, unchanged);
+  for (const Rect& part : damage_)
+    steady_damage_ = steady_damage_.has_area() ? steady_damage_.joined(part) : part;
+  if (++steady_frames_ < frames_before_backdrop || !steady_damage_.has_area()) return;
 
   // It pays where it saves more calls than the copies that take their place.
   int saved = 0;
@@ -122,8 +151,11 @@ void FrameRecording::update_backdrop(DrawBatch& batch) {
         damage_, [&](const Rect& part) { return part.cropped(calls_[i].reach).has_area(); }));
   }
   if (saved <= std::ssize(damage_)) return;
-  backdrop_ = std::make_shared<Texture>(size_, nullptr);
-  for (std::size_t i = 0; i < steady_calls_; ++i) batch.run(calls_[i].call, std::nullopt, backdrop_.get());
+  backdrop_area_ = whole_pixels(steady_damage_.grown(backdrop_margin)).cropped(Rect::at({0, 0}, size_));
+  backdrop_ = std::make_shared<Texture>(Size(glm::round(backdrop_area_.size())), nullptr);
+  for (std::size_t i = 0; i < steady_calls_; ++i) {
+    batch.run(within(calls_[i].call, backdrop_area_), std::nullopt, backdrop_.get());
+  }
   backdrop_calls_ = steady_calls_;
   steady_frames_ = 0;
 }

@@ -46,22 +46,25 @@ class FrameRecording {
   std::uint64_t last_version_ = 0;  ///< The target's, when the last frame ended.
   std::vector<HeldCall> calls_;
   std::vector<HeldCall> last_calls_;
-  std::size_t first_changed_ =
-      0;  ///< The first call that differs from the one in its place the frame before.
+  /// The first call that differs from the one in its place the frame before.
+  std::size_t first_changed_ = 0;
   bool is_eager_ = false;
   bool remembers_ = false;
   std::vector<Rect> damage_;
   int calls_made_ = 0;
 
-  /// What the target shows once the first `backdrop_calls_` calls of a frame are made, while they stay as
-  /// they are. A redraw then starts from its pixels instead of making those calls again, so that a small
-  /// change in front of a full scene, such as a pet that breathes, costs little more than its own pixels.
+  /// What the part `backdrop_area_` of the target shows once the first `backdrop_calls_` calls of a frame are
+  /// made, while they stay as they are. A redraw there starts from its pixels instead of making those calls
+  /// again, so that a small change in front of a full scene, such as a pet that breathes, costs little more
+  /// than its own pixels.
   std::shared_ptr<Texture> backdrop_;
+  Rect backdrop_area_;
   std::size_t backdrop_calls_ = 0;
-  /// How many of the first calls have stayed the same for `steady_frames_` frames in a row, without a
-  /// backdrop.
+  /// How many of the first calls have stayed the same for `steady_frames_` frames in a row without a
+  /// backdrop, and all that those frames changed.
   std::size_t steady_calls_ = 0;
   int steady_frames_ = 0;
+  Rect steady_damage_;
 };
 
 }  // namespace moss

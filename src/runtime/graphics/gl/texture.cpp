@@ -55,16 +55,15 @@ void Texture::bind_framebuffer(GLenum use) {
   if (is_new) glFramebufferTexture2D(use, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name(), 0);
 }
 
-void Texture::copy_from(Texture& from, const Rect& area) {
+void Texture::copy_from(Texture& from, const Rect& area, Vec2 to) {
   from.bind_framebuffer(GL_READ_FRAMEBUFFER);
   bind_framebuffer(GL_DRAW_FRAMEBUFFER);
   glDisable(GL_SCISSOR_TEST);
   const auto pixel = [](double at) { return static_cast<GLint>(std::lround(at)); };
-  const GLint left = pixel(area.left);
-  const GLint top = pixel(area.top);
-  const GLint right = pixel(area.right);
-  const GLint bottom = pixel(area.bottom);
-  glBlitFramebuffer(left, top, right, bottom, left, top, right, bottom, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  const Rect into = Rect::at(to, area.size());
+  glBlitFramebuffer(pixel(area.left), pixel(area.top), pixel(area.right), pixel(area.bottom),
+                    pixel(into.left), pixel(into.top), pixel(into.right), pixel(into.bottom),
+                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 Image Texture::read(Size top_left, Size size) {

@@ -42,8 +42,9 @@ class Texture {
 
   /// Makes the texture the framebuffer for `use`: drawing, reading or both.
   void bind_framebuffer(GLenum use);
-  /// Takes the pixels of `area`, in whole pixels from the top left, from a texture of the same size.
-  void copy_from(Texture& from, const Rect& area);
+  /// Takes the pixels of `area` of another texture, in whole pixels from its top left, and puts them with
+  /// their top left at `to`.
+  void copy_from(Texture& from, const Rect& area, Vec2 to);
   /// What lies outside the texture reads as transparent.
   Image read(Size top_left, Size size);
   /// A copy at half the size, made when first asked for; later changes do not reach it.
