@@ -1,16 +1,21 @@
 // Measures one figure of the browser version in headless Chromium at 1280 x 720, beside the same browser's cost of
 // seven blended full-screen layers in the same run. Prints two lines: the value, and a note. Times come from inside
-// the page (performance.now), never from the driver's side of the pipe.
+// the page (performance.now), never from the driver's side of the pipe; shares of a core come from the kernel's
+// account of the browser's processes.
 //
-//   node measure.mjs FIGURE --site DIR    FIGURE: house, race, colouring, logo, heap, layers
+//   node measure.mjs FIGURE --site DIR
+//   FIGURE: house, race, colouring, logo, heap, layers, gate-share, house-share, race-share
 
+import { execFileSync } from 'node:child_process';
+import { readdirSync, readFileSync } from 'node:fs';
 import { dirname } from 'node:path';
+import { setTimeout as sleep } from 'node:timers/promises';
 import { fileURLToPath } from 'node:url';
 import { Browser, chromiumVersion } from './browser.mjs';
 import { Game } from './game.mjs';
 import { options, prepare } from './play.mjs';
 import { serve } from './server.mjs';
-import { closeGift, giveBirthYear } from './steps.mjs';
+import { bringIntoView, closeGift, dialogButton, giveBirthYear } from './steps.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 
@@ -185,6 +190,156 @@ async function heap(game) {
   return { value: await size(), note: `${atStart.toFixed(0)} MB at the menu; two rounds of nine rooms` };
 }
 
+/// Seconds that a share of a core is measured for, and that a screen is left to settle first.
+const shareSeconds = 20;
+const settleSeconds = 5;
+
+const ticksPerSecond = Number(execFileSync('getconf', ['CLK_TCK'], { encoding: 'utf8' }));
+
+/// What a process of the browser is: its --type, or for a utility process the service that it runs.
+function kindOf(process) {
+  let words;
+  try {
+    // The browser rewrites its processes' command lines into one text, with spaces between the words.
+    words = readFileSync(`/proc/${process}/cmdline`, 'utf8').split(/[\0 ]/);
+  } catch {
+    return 'gone';
+  }
+  const flag = (name) => words.find((word) => word.startsWith(`--${name}=`))?.slice(name.length + 3);
+  const service = flag('utility-sub-type');
+  if (service) return service.split('.')[0];
+  const type = flag('type') ?? 'browser';
+  return type === 'gpu-process' ? 'GPU' : type;
+}
+
+/// The order in which notes name the kinds of process; others follow as they come.
+const kindOrder = ['browser', 'GPU', 'renderer', 'zygote', 'network', 'storage', 'audio'];
+
+/// The user and system seconds of every process in the tree under the given one, by process number, from the
+/// kernel's account of each. A process's account holds all of its threads. (The DevTools protocol tells the times of
+/// the browser's processes too, but leaves out its zygotes, from which the renderers fork.)
+function processorTimes(root) {
+  const children = new Map();
+  const seconds = new Map();
+  for (const name of readdirSync('/proc')) {
+    if (!/^\d+$/.test(name)) continue;
+    let stat;
+    try {
+      stat = readFileSync(`/proc/${name}/stat`, 'utf8');
+    } catch {
+      continue; // It ended while the list was read.
+    }
+    // The name, the second field, is in brackets and may hold spaces; the third field follows them.
+    const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+    const parent = Number(fields[1]);
+    if (!children.has(parent)) children.set(parent, []);
+    children.get(parent).push(Number(name));
+    seconds.set(Number(name), (Number(fields[11]) + Number(fields[12])) / ticksPerSecond);
+  }
+  const tree = new Map();
+  const pending = [root];
+  while (pending.length) {
+    const process = pending.pop();
+    if (!seconds.has(process)) continue;
+    tree.set(process, seconds.get(process));
+    pending.push(...(children.get(process) ?? []));
+  }
+  return tree;
+}
+
+/// The share of one core, in per cent, that all the browser's processes take over the seconds: their summed user
+/// and system time over the time on the wall, also by kind of process. The account is read every second, so that
+/// a process that ends meanwhile counts until its last second, and one that starts counts from its start. The
+/// driver asks the page nothing meanwhile. Fails if the browser names a process that stands outside the tree.
+async function coreShare(browser, seconds = shareSeconds) {
+  const root = browser.child.pid;
+  const first = processorTimes(root);
+  const seen = new Map();
+  const read = () => {
+    for (const [process, total] of processorTimes(root)) {
+      if (!seen.has(process)) seen.set(process, { kind: kindOf(process) });
+      seen.get(process).spent = total - (first.get(process) ?? 0);
+    }
+  };
+  read();
+  const start = performance.now();
+  for (let left = seconds * 1000; left > 0; left = seconds * 1000 - (performance.now() - start)) {
+    await sleep(Math.min(1000, left));
+    read();
+  }
+  const wall = (performance.now() - start) / 1000;
+  const tree = processorTimes(root);
+  const { processInfo } = await browser.send('SystemInfo.getProcessInfo');
+  const outside = processInfo.filter(({ id }) => !tree.has(id)).map(({ type }) => type);
+  if (outside.length) throw new Error(`Processes of the browser outside its tree: ${outside.join(', ')}.`);
+  const kinds = new Map(kindOrder.map((kind) => [kind, { count: 0, spent: 0 }]));
+  for (const { kind, spent } of seen.values()) {
+    const sum = kinds.get(kind) ?? { count: 0, spent: 0 };
+    kinds.set(kind, { count: sum.count + 1, spent: sum.spent + spent });
+  }
+  const percent = (spent) => (100 * spent) / wall;
+  return {
+    share: percent([...kinds.values()].reduce((sum, { spent }) => sum + spent, 0)),
+    processes: seen.size,
+    counted: [...kinds]
+      .filter(([, { count }]) => count)
+      .map(([kind, { count }]) => (count > 1 ? `${count} ${kind}s` : kind))
+      .join(', '),
+    of: (kind) => percent(kinds.get(kind)?.spent ?? 0),
+  };
+}
+
+async function intoTheHouse(game) {
+  await toMenu(game);
+  await game.tap(await game.the('MmBtnPlay'));
+  await game.theIn('rm_house', 'NewGreenCharacter');
+  await closeGift(game);
+}
+
+/// The screens whose share of a core is measured, reached from a first start by touch, and the room that each
+/// must still be in when the time is up.
+const shareScreens = {
+  'gate-share': {
+    room: 'rm_age_input',
+    reach: (game) => game.the('AgeInputConfirm'),
+  },
+  'house-share': { room: 'rm_house', reach: intoTheHouse },
+  'race-share': {
+    room: 'rm_race',
+    async reach(game) {
+      await intoTheHouse(game);
+      await game.tap(await bringIntoView(game, 'BtnTvEnterMgs'));
+      await game.waitForRoom('rm_select_mini_game');
+      await game.tap(await game.waitFor('the race', (state) => dialogButton(game, 'btn_mini_games_race', state)));
+      await game.theIn('rm_race', 'CarCharacter');
+    },
+  },
+};
+
+/// A screen's share of a core, left alone after it settled, beside the share of a blank page in the same browser.
+async function share(browser, url, screen) {
+  const blank = await prepare(await browser.newPage());
+  await sleep(settleSeconds * 1000);
+  const floor = await coreShare(browser);
+  await blank.close();
+
+  const page = await prepare(await browser.newPage());
+  await page.navigate(url);
+  const game = new Game(page);
+  await screen.reach(game);
+  await sleep(settleSeconds * 1000);
+  const measured = await coreShare(browser);
+  const { room } = await game.state();
+  if (room !== screen.room) throw new Error(`The game left ${screen.room} for ${room} while it was measured.`);
+  // The GPU process draws with software WebGL here; on a phone the graphics chip does much of that work.
+  const gpu = measured.of('GPU').toFixed(1);
+  return {
+    value: measured.share,
+    note: `all ${measured.processes} processes (${measured.counted}) over ${shareSeconds} s, ${gpu} % of it in ` +
+      `the GPU process; a blank page: ${floor.share.toFixed(1)} %`,
+  };
+}
+
 async function measure(figure, site) {
   const server = await serve(site);
   const browser = await Browser.launch();
@@ -198,6 +353,8 @@ async function measure(figure, site) {
     let result;
     if (figure === 'logo') {
       result = await logo(browser, url);
+    } else if (shareScreens[figure]) {
+      result = await share(browser, url, shareScreens[figure]);
     } else {
       const page = await prepare(await browser.newPage(), { beforeLoad: instruments });
       await page.navigate(url);

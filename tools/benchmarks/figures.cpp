@@ -225,6 +225,13 @@ Figure desktop_share(const ProgramScreen& screen) {
           }};
 }
 
+/// The browser version's share of a core on the same screen, reached by touch from a first start: all of
+/// the browser's processes for 20 s in headless Chromium at 1280 x 720. The note tells what a blank page
+/// took in the same browser.
+Figure browser_share(const ProgramScreen& screen, const std::string& figure) {
+  return browser_figure("share of a core: " + screen.name, "%", screen.limit, figure);
+}
+
 }  // namespace
 
 std::vector<Figure> all_figures() {
@@ -257,7 +264,9 @@ std::vector<Figure> all_figures() {
       desktop_share(program_screens[0]),
       desktop_share(program_screens[1]),
       desktop_share(program_screens[2]),
-      // The browser's shares of the same screens ("browser, share of a core: ...") belong here.
+      browser_share(program_screens[0], "gate-share"),
+      browser_share(program_screens[1], "house-share"),
+      browser_share(program_screens[2], "race-share"),
   };
 }
 
