@@ -21,7 +21,10 @@ std::uint32_t fill_the_page() {
 
 }  // namespace
 
-BrowserDevice::BrowserDevice(Input& input) : input_(input), screen_({1280, 720}, fill_the_page(), input) {}
+BrowserDevice::BrowserDevice(Input& input)
+    : input_(input),
+      screen_({1280, 720}, fill_the_page(), input),
+      keeps_pixels_(page::keeps_canvas_pixels()) {}
 
 void BrowserDevice::poll() {
   screen_.poll();  // A page is not closed from within.

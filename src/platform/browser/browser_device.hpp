@@ -20,6 +20,8 @@ class BrowserDevice final : public Device {
   std::string language() const override;
   bool is_online() const override;
   bool lets_sound_play() const override;
+  bool keeps_window_pixels() const override { return keeps_pixels_; }
+  bool take_lost_picture() override { return screen_.take_lost_picture(); }
 
   void keep_awake() override;
   void open_url(std::string_view address) override;
@@ -31,6 +33,7 @@ class BrowserDevice final : public Device {
  private:
   Input& input_;
   SdlScreen screen_;
+  bool keeps_pixels_;
   bool has_quit_ = false;
 };
 

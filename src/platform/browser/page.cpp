@@ -24,6 +24,10 @@ EM_JS(char*, js_language, (), {
   return allocateUTF8(named);
 });
 EM_JS(int, js_is_online, (), { return navigator.onLine ? 1 : 0; });
+EM_JS(int, js_keeps_canvas_pixels, (), {
+  const context = Module.canvas.getContext("webgl2");
+  return context && context.getContextAttributes().preserveDrawingBuffer ? 1 : 0;
+});
 EM_JS(int, js_lets_sound_play, (), { return Module.page.hasBeenTouched() ? 1 : 0; });
 EM_JS(int, js_take_back_presses, (), { return Module.page.takeBackPresses(); });
 EM_JS(void, js_keep_awake, (), { Module.page.keepAwake(); });
@@ -78,6 +82,10 @@ std::string language() {
 
 bool is_online() {
   return js_is_online() != 0;
+}
+
+bool keeps_canvas_pixels() {
+  return js_keeps_canvas_pixels() != 0;
 }
 
 bool lets_sound_play() {

@@ -17,6 +17,8 @@ bool is_apple_mobile();
 /// Two lower-case letters, or empty when the browser names no language.
 std::string language();
 bool is_online();
+/// Whether the canvas's drawing stays from one frame to the next, until the canvas changes size.
+bool keeps_canvas_pixels();
 /// True once the player has touched the page, clicked or pressed a key.
 bool lets_sound_play();
 /// How often the browser's back gesture was made since the last call. It stays on the page.

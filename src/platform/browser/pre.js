@@ -11,6 +11,15 @@ Module.preRun.push(() => {
   });
 });
 
+// The game draws only what has changed, over what the canvas already shows, once the canvas keeps its pixels
+// from one frame to the next.
+(function () {
+  const canvas = Module.canvas;
+  const getContext = canvas.getContext.bind(canvas);
+  canvas.getContext = (type, attributes) =>
+    getContext(type, type === 'webgl2' ? Object.assign({}, attributes, {preserveDrawingBuffer: true}) : attributes);
+})();
+
 // One copy to the browser's storage at a time; what is written meanwhile goes with the next.
 (function () {
   let saving = false;

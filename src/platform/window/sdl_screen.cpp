@@ -15,10 +15,11 @@ bool SdlScreen::poll() {
   bool open = true;
   for (SDL_Event event; SDL_PollEvent(&event);) {
     if (event.type == SDL_QUIT) open = false;
-    // The system may have drawn over the window, or kept nothing of it.
+    // The system may have drawn over the window, or kept nothing of it, as a canvas does whose size is set.
     const bool is_uncovered =
         event.type == SDL_WINDOWEVENT &&
-        (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_RESTORED);
+        (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_RESTORED ||
+         event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED);
     if (is_uncovered) has_lost_picture_ = true;
     translator_.handle(event, pixels_, display_scale_);
   }

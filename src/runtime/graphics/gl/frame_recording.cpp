@@ -147,8 +147,7 @@ void FrameRecording::update_backdrop(DrawBatch& batch) {
   // It pays where it saves more calls than the copies that take their place.
   int saved = 0;
   for (std::size_t i = 0; i < steady_calls_; ++i) {
-    saved += static_cast<int>(std::ranges::count_if(
-        damage_, [&](const Rect& part) { return part.cropped(calls_[i].reach).has_area(); }));
+    for (const Rect& part : damage_) saved += part.cropped(calls_[i].reach).has_area() ? 1 : 0;
   }
   if (saved <= std::ssize(damage_)) return;
   backdrop_area_ = whole_pixels(steady_damage_.grown(backdrop_margin)).cropped(Rect::at({0, 0}, size_));
