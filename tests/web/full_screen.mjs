@@ -4,7 +4,7 @@
 
 import { Game } from './game.mjs';
 import { Journey, check, checkEqual, height, prepare, width } from './play.mjs';
-import { closeGift, giveBirthYear, screenCentre } from './steps.mjs';
+import { bringIntoView, closeGift, giveBirthYear, screenCentre } from './steps.mjs';
 
 const journey = new Journey('full_screen');
 let game;
@@ -100,7 +100,7 @@ journey.case('the first touch fills the screen, where the room shows whole until
   await game.shot('full-screen-menu');
 });
 
-journey.case('in full screen the pet carried onto the fridge opens it, and a swipe scrolls the house', async () => {
+journey.case('in full screen the pet carried onto the fridge opens it, and swipes lead to the television', async () => {
   await game.tap(await game.the('MmBtnPlay'));
   await game.theIn('rm_house', 'NewGreenCharacter');
   await closeGift(game);
@@ -111,10 +111,12 @@ journey.case('in full screen the pet carried onto the fridge opens it, and a swi
   await game.theIn('rm_house_kitchen', 'FoodOnPlate');
   await game.shot('full-screen-kitchen');
   await game.tap(await game.the('BtnLeftTopKitchen'));
-  const [x, , w] = (await game.waitForRoom('rm_house')).view;
-  await game.drag({ x: x + w - 100, y: 300 }, { x: x + 100, y: 300 }, 8);
-  await game.waitFor('the house to scroll', (state) => state.view[0] > x + 300);
+  await game.waitForRoom('rm_house');
+  // The kitchen's end of the house lies far from the television.
+  const television = await bringIntoView(game, 'BtnTvEnterMgs');
   await game.shot('full-screen-house');
+  await game.tap(television);
+  await game.waitForRoom('rm_select_mini_game');
   checkEqual((await pageShape(game.page)).filled, true, 'full screen at the end');
   checkEqual(await game.page.evaluate('window.touchesNotHeld'), [], 'the touches that the page could not hold');
   await game.page.close();
