@@ -118,6 +118,10 @@ export class Browser {
       '--no-first-run',
       '--no-default-browser-check',
       `--window-size=${width},${height}`,
+      // A screen that holds the window, as any device's does. Headless Chromium's own is 800 x 600: full screen
+      // would shrink the window to it while the page keeps its emulated size, and a touch on the part of the page
+      // outside the window would reach it as one that it cannot cancel, with its short moves dropped.
+      `--screen-info={${width}x${height}}`,
       ...flags,
     ];
     // Chromium will not start as root with its sandbox on; nobody else needs it off.

@@ -133,13 +133,16 @@ export class Game {
     return rect;
   }
 
-  /// The CSS point of the page that shows a point of the room: the whole canvas shows the view.
+  /// The CSS point of the page that shows a point of the room. The game shows its view as large as it fits, in the
+  /// middle of the canvas: on the whole canvas once a room has fitted the view to it, and on a band of it while
+  /// the room goes on after the canvas has changed its shape.
   async toPage(point, state = this.last) {
     const [x, y, w, h] = state.view;
     const rect = await this.canvas();
+    const scale = Math.min(rect.width / w, rect.height / h);
     return {
-      x: rect.left + ((point.x - x) / w) * rect.width,
-      y: rect.top + ((point.y - y) / h) * rect.height,
+      x: rect.left + (rect.width - w * scale) / 2 + (point.x - x) * scale,
+      y: rect.top + (rect.height - h * scale) / 2 + (point.y - y) * scale,
     };
   }
 

@@ -1,6 +1,6 @@
-// Pocketmoss as an app on a phone: its files kept by a service worker (worker.js) for play with no network,
-// landscape from the first touch where the browser allows it, and a surface on which a long press, a pinch or a
-// pull does nothing that a child could notice. page.js asks it (window.pocketmossApp) when to start.
+// Pocketmoss as an app on a phone: its files kept by a service worker (worker.js) for play with no network, full
+// screen and in landscape from the first touch where the browser allows it, and a surface on which a long press, a
+// pinch or a pull does nothing that a child could notice. page.js asks it (window.pocketmossApp) when to start.
 'use strict';
 
 (function () {
@@ -32,19 +32,37 @@
     return tookOver;
   }
 
-  // --- Landscape, where the browser lets a page turn the screen: at the first touch, which it may need. ---
+  // --- Full screen and landscape, where the browser lets a page have them: at the first touch, which it may need. ---
 
-  // An app on the home screen fills the screen in landscape by its manifest. A page in a tab is not made to fill
-  // the screen: headless Chromium, once a page of the game has done so, hands it every later touch as one that it
-  // cannot hold, and a drag loses its moves.
-  let turned = false;
+  /** On the home screen the manifest has already given the app the whole screen. */
+  function isInstalled() {
+    const displayed = matchMedia('(display-mode: fullscreen), (display-mode: standalone)').matches;
+    return displayed || navigator.standalone === true;
+  }
+
+  /** A page in a tab asks for the whole screen, and the game's view fits whatever shape it gets. */
+  function fillTheScreen() {
+    const page = document.documentElement;
+    if (isInstalled() || document.fullscreenElement || !document.fullscreenEnabled || !page.requestFullscreen) {
+      return Promise.resolve();
+    }
+    return page.requestFullscreen({navigationUI: 'hide'}).catch(() => {});
+  }
+
+  // Most browsers turn a page's screen only while the page fills it.
   function turnToLandscape() {
     const orientation = screen.orientation;
-    if (turned || !orientation || !orientation.lock) return;
-    turned = true;
-    orientation.lock('landscape').catch(() => {});
+    if (orientation && orientation.lock) orientation.lock('landscape').catch(() => {});
   }
-  window.addEventListener('touchend', turnToLandscape, {capture: true, passive: true});
+
+  let asked = false;
+  function onFirstTouch() {
+    // A sentence in place of the game (page.js) is no reason to take the screen.
+    if (asked || document.getElementById('canvas').hidden) return;
+    asked = true;
+    fillTheScreen().then(turnToLandscape);
+  }
+  window.addEventListener('touchend', onFirstTouch, {capture: true, passive: true});
 
   // --- Nothing on the surface for a long press, a pinch or a pull. ---
 
