@@ -9,9 +9,13 @@
 namespace moss {
 namespace {
 
+// Each stage is its head, the shader's own body, and then its `main`: a body may declare outputs of its own,
+// and some drivers' translators set every output at the top of `main`, so `main` comes after every
+// declaration.
+
 // The tint is premultiplied for each vertex, not each pixel: the software driver's fast path gets that
 // product wrong in a fragment shader.
-constexpr std::string_view vertex_frame = R"(#version 300 es
+constexpr std::string_view vertex_head = R"(#version 300 es
 layout(location = 0) in vec2 a_position;
 layout(location = 1) in vec4 a_tint;
 layout(location = 2) in vec2 a_uv;
@@ -22,7 +26,10 @@ out vec4 v_paint;
 out vec2 v_uv;
 
 vec2 place(vec2 position);
+#line 1
+)";
 
+constexpr std::string_view vertex_main = R"(
 void main() {
   v_tint = a_tint;
   v_paint = vec4(a_tint.rgb * a_tint.a, a_tint.a);
@@ -30,10 +37,9 @@ void main() {
   v_position = place(a_position);
   gl_Position = vec4(v_position * u_projection.xy + u_projection.zw, 0.0, 1.0);
 }
-#line 1
 )";
 
-constexpr std::string_view fragment_frame = R"(#version 300 es
+constexpr std::string_view fragment_head = R"(#version 300 es
 precision highp float;
 precision highp int;
 precision highp sampler2D;
@@ -46,9 +52,11 @@ out vec4 o_pixel;
 
 vec4 plain() { return texture(s_texture, v_uv) * v_paint; }
 vec4 shade();
-
-void main() { o_pixel = shade(); }
 #line 1
+)";
+
+constexpr std::string_view fragment_main = R"(
+void main() { o_pixel = shade(); }
 )";
 
 constexpr std::string_view unmoved = "vec2 place(vec2 position) { return position; }";
@@ -57,8 +65,9 @@ constexpr std::string_view unshaded = "vec4 shade() { return plain(); }";
 using DriverText = std::array<char, 1024>;
 
 /// Returns what the compiler had to say.
-std::string attach_stage(GLuint program, GLenum kind, std::string_view frame, std::string_view body) {
-  const std::string source = std::string(frame).append(body);
+std::string attach_stage(GLuint program, GLenum kind, std::string_view head, std::string_view body,
+                         std::string_view main) {
+  const std::string source = std::string(head).append(body).append(main);
   const char* text = source.c_str();
   const GLuint stage = glCreateShader(kind);
   glShaderSource(stage, 1, &text, nullptr);
@@ -73,10 +82,10 @@ std::string attach_stage(GLuint program, GLenum kind, std::string_view frame, st
 }  // namespace
 
 ShaderProgram::ShaderProgram(const Shader& shader) : program_(glCreateProgram()) {
-  std::string log =
-      attach_stage(program_, GL_VERTEX_SHADER, vertex_frame, shader.vertex.empty() ? unmoved : shader.vertex);
-  log += attach_stage(program_, GL_FRAGMENT_SHADER, fragment_frame,
-                      shader.fragment.empty() ? unshaded : shader.fragment);
+  std::string log = attach_stage(program_, GL_VERTEX_SHADER, vertex_head,
+                                 shader.vertex.empty() ? unmoved : shader.vertex, vertex_main);
+  log += attach_stage(program_, GL_FRAGMENT_SHADER, fragment_head,
+                      shader.fragment.empty() ? unshaded : shader.fragment, fragment_main);
   glLinkProgram(program_);
   GLint is_linked = GL_FALSE;
   glGetProgramiv(program_, GL_LINK_STATUS, &is_linked);
