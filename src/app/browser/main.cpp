@@ -1,5 +1,7 @@
 #include <exception>
 #include <memory>
+#include <stdexcept>
+#include <utility>
 
 #include "app/make_game.hpp"
 #include "app/protocol/commands.hpp"
@@ -15,6 +17,9 @@ struct Run {
   std::unique_ptr<Game> game =
       make_game(host.platform(), Audio::Output::device, BackgroundWork::Workers::host);
 
+  /// Test equipment: `fault` has the next step throw, as a fault in the game's code would.
+  bool fault_asked = false;
+
   /// Test equipment: with ?playtest the page's window.pocketmoss.ask hands over lines of the playtest
   /// protocol. Touches are the browser's own, and its clock runs by itself.
   bool answer_question() {
@@ -22,16 +27,24 @@ struct Run {
     const auto line = page::take_question();
     if (!line) return false;
     const protocol::Observed observed{*game, host.recorded_events(), host.recorded_lines()};
-    page::answer(protocol::run_command(observed, *line, [](std::string_view name, Words&, protocol::Json&) {
-      if (name == "step" || name == "wait") throw BadCommand("the browser's clock runs by itself");
-      return false;
-    }));
+    page::answer(
+        protocol::run_command(observed, *line, [this](std::string_view name, Words&, protocol::Json&) {
+          if (name == "step" || name == "wait") throw BadCommand("the browser's clock runs by itself");
+          if (name != "fault") return false;
+          fault_asked = true;
+          return true;
+        }));
     return true;
   }
 
   void start() {
     game->start(rm_start);
-    host.run([this] { game->step(); }, [this] { return answer_question() || game->background.run_one(); });
+    host.run(
+        [this] {
+          if (std::exchange(fault_asked, false)) throw std::runtime_error("The playtest asked for a fault.");
+          game->step();
+        },
+        [this] { return answer_question() || game->background.run_one(); });
   }
 };
 

@@ -1,6 +1,8 @@
 #include "platform/browser/browser_host.hpp"
 
 #include <chrono>
+#include <exception>
+#include <iostream>
 #include <utility>
 
 #include <emscripten.h>
@@ -92,7 +94,15 @@ void BrowserHost::on_frame(void* host) {
 }
 
 void BrowserHost::frame() {
-  if (away_) return;
+  if (away_ || stopped_) return;
+  try {
+    play_frame();
+  } catch (const std::exception& fault) {
+    stop(fault.what());
+  }
+}
+
+void BrowserHost::play_frame() {
   const StepTime start = StepTime::clock::now();
   if (start + early_step >= due_) {
     device_.poll();
@@ -113,7 +123,7 @@ EM_BOOL BrowserHost::on_visibility_change(int, const EmscriptenVisibilityChangeE
 }
 
 void BrowserHost::set_away(bool away) {
-  if (std::exchange(away_, away) == away) return;
+  if (stopped_ || std::exchange(away_, away) == away) return;
   device_.set_away(away);
   if (away) {
     while (spare_ && spare_()) {
@@ -128,6 +138,15 @@ void BrowserHost::save_if_written(bool may_have_written) {
   if (storage_.disk_writes() == saved_writes_ && !may_have_written) return;
   saved_writes_ = storage_.disk_writes();
   page::save_storage();
+}
+
+void BrowserHost::stop(std::string_view fault) {
+  stopped_ = true;
+  emscripten_cancel_main_loop();
+  std::cerr << fault << '\n';
+  crash_log_.write(fault);
+  page::save_storage();
+  page::show_notice("Pocketmoss has stopped. Reload the page to play again.");
 }
 
 void BrowserHost::end() {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <string_view>
 
 #include <emscripten/html5.h>
 
@@ -40,7 +41,9 @@ class BrowserHost {
 
  private:
   static void on_frame(void* host);
+  /// A fault that escapes a frame stops the game where it stands, as it stops the desktop's.
   void frame();
+  void play_frame();
   static EM_BOOL on_visibility_change(int, const EmscriptenVisibilityChangeEvent* event, void* host);
   /// A hidden page is a game in the background: it steps no more, and what it has written goes to the
   /// browser's storage at once, since the browser may end the page without a word.
@@ -48,6 +51,8 @@ class BrowserHost {
   /// Has whatever has reached the in-memory disk copied to the browser's storage.
   void save_if_written(bool may_have_written);
   void end();
+  /// Keeps what the game has written, and tells the player that it has stopped.
+  void stop(std::string_view fault);
 
   bool playtest_;
   std::filesystem::path data_folder_;
@@ -79,6 +84,7 @@ class BrowserHost {
   int saved_writes_ = 0;
   bool shown_ = false;
   bool away_ = false;
+  bool stopped_ = false;
 };
 
 }  // namespace moss
