@@ -192,6 +192,9 @@ class WebKitBrowser {
         capabilities: {
           alwaysMatch: {
             pageLoadStrategy: 'eager',
+            // A question waits for the game's next frame, which a loaded machine may be long to draw: the
+            // journeys' own patience decides.
+            timeouts: { script: 600000 },
             'webkitgtk:browserOptions': { binary: findMiniBrowser(), args: ['--automation'] },
           },
         },

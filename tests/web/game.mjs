@@ -209,6 +209,24 @@ export class Game {
     await this.rest(tapLength);
   }
 
+  /// The share of the canvas's pixels that are black, read from what it shows now.
+  async blackShare() {
+    return this.page.evaluate(`(() => {
+      const canvas = document.querySelector('canvas');
+      const copy = document.createElement('canvas');
+      copy.width = canvas.width;
+      copy.height = canvas.height;
+      const context = copy.getContext('2d');
+      context.drawImage(canvas, 0, 0);
+      const { data } = context.getImageData(0, 0, copy.width, copy.height);
+      let black = 0;
+      for (let at = 0; at < data.length; at += 4) {
+        if (data[at] < 16 && data[at + 1] < 16 && data[at + 2] < 16) black += 1;
+      }
+      return black / (data.length / 4);
+    })()`);
+  }
+
   /// Keeps a picture of the page in the shots folder, numbered in the order of the journey.
   async shot(name) {
     if (!this.shots) return;

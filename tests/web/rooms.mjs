@@ -67,6 +67,8 @@ journey.case('the browser\'s back gesture is the back key too, and the game stay
   checkEqual(await game.page.evaluate('location.href'), address, 'the address after going back in the menu');
   await press('Escape');
   await game.waitFor('the question closed', (state) => !game.all('Dlg', state).length);
+}, {
+  cannot: { webkit: 'WebKitWebDriver\'s Back waits for a page to load, which an entry of the page\'s own never brings' },
 });
 
 journey.case('play opens the house', async () => {
@@ -105,14 +107,17 @@ journey.case('Backspace pauses the race, and its home button leaves it', async (
   await tapDialogButton('pause_btn_home', 'rm_select_mini_game');
 });
 
-journey.case('colouring paints the picture by touch', async () => {
+journey.case('colouring paints the picture by three taps, and the rest of the room stays as it was', async () => {
   await tapDialogButton('btn_mini_games_paint', 'rm_painting');
   await game.tap(await game.the('ColoringColorBtn', (button) => button.x > 800 && button.y > 200));
   const picture = await game.the('ColoringPicture');
+  await game.rest(0.5);
+  const before = await game.blackShare();
   const middle = centre(picture.box);
   // Some taps land on the lines between regions.
   const spots = [[0, 0], [-100, -40], [60, 30], [-150, 90], [110, -90]];
-  let taps = 0;
+  for (const [dx, dy] of spots.slice(0, 3)) await game.tap({ x: middle.x + dx, y: middle.y + dy });
+  let taps = 3;
   painted = await game.waitFor('a region painted', async (state) => {
     const now = game.all('ColoringPicture', state)[0];
     if (now.slots_tap_cnt > picture.slots_tap_cnt) return now;
@@ -121,6 +126,13 @@ journey.case('colouring paints the picture by touch', async () => {
     return false;
   });
   await game.shot('colouring');
+  // Black is the lines' alone: the palette, the buttons and the paper keep their colours, also later.
+  const after = await game.blackShare();
+  await game.rest(2);
+  const later = await game.blackShare();
+  await game.shot('colouring-later');
+  const shares = [before, after, later].map((share) => `${(share * 100).toFixed(1)} %`).join(', then ');
+  check(after < before + 0.02 && later < before + 0.02, `Black grew across the room: ${shares}.`);
 });
 
 journey.case('the gallery shows every picture, and its way back leads to colouring', async () => {

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 
 #include "platform/ascii.hpp"
@@ -32,6 +33,10 @@ void BrowserDevice::poll() {
     input_.key_down(Key::back);
     input_.key_up(Key::back);
   }
+}
+
+void BrowserDevice::finish_frame() const {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 std::string BrowserDevice::language() const {

@@ -13,6 +13,9 @@ class BrowserDevice final : public Device {
 
   /// Passes on what the player has done since the last call.
   void poll();
+  /// Leaves the canvas's own picture bound when the browser's frame ends. WebKit loses what a canvas that
+  /// keeps its pixels has drawn when a frame ends with another target bound.
+  void finish_frame() const;
   bool has_quit() const { return has_quit_; }
 
   Size window_size() const override { return screen_.pixels(); }

@@ -112,6 +112,7 @@ void BrowserHost::play_frame() {
   }
   bool worked = false;
   while (StepTime::clock::now() - start < spare_time && spare_()) worked = true;
+  device_.finish_frame();
   // Spare work writes paintings, which are counted only once the game settles them.
   save_if_written(worked);
   if (device_.has_quit()) end();
