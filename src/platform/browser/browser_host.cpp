@@ -110,8 +110,12 @@ void BrowserHost::play_frame() {
     due_ = next_step_due(due_, StepTime::clock::now());
     if (!std::exchange(shown_, true)) page::show_game();
   }
-  bool worked = false;
-  while (StepTime::clock::now() - start < spare_time && spare_()) worked = true;
+  // One piece of spare work in every frame, even one whose step took all of it: on a slow device the loading
+  // and the answers to the playtest's questions go on, if slowly, rather than wait for a frame with time to
+  // spare.
+  const bool worked = spare_();
+  while (worked && StepTime::clock::now() - start < spare_time && spare_()) {
+  }
   device_.finish_frame();
   // Spare work writes paintings, which are counted only once the game settles them.
   save_if_written(worked);
