@@ -13,7 +13,8 @@ import { Journey, check, checkEqual, options, soundIsOn } from './play.mjs';
 import { serve } from './server.mjs';
 import { closeGift, giveBirthYear } from './steps.mjs';
 
-const journey = new Journey('app');
+const chromiumOnly = 'it reads the manifest, cuts the network and freezes a page through Chromium\'s own protocol';
+const journey = new Journey('app', { cannot: { webkit: chromiumOnly, gecko: chromiumOnly } });
 const site = resolve(options().site);
 const project = fileURLToPath(new URL('../../', import.meta.url));
 /// A pet that has hatched and shown its five needs, so that they grow with the time.

@@ -16,7 +16,9 @@ const withoutWebGl2 = `{
   delete window.WebGL2RenderingContext;
 }`;
 
-const journey = new Journey('no_webgl2');
+const journey = new Journey('no_webgl2', {
+  cannot: { webkit: 'WebDriver has no way to run a script before the page\'s own, to take WebGL 2 away' },
+});
 
 journey.case('a browser without WebGL 2 shows one sentence and starts no game', async (world) => {
   const game = await world.open(await world.launch(), { beforeLoad: withoutWebGl2 });

@@ -41,14 +41,16 @@ export async function soundIsOn(page) {
 }
 
 export class Journey {
-  constructor(name) {
+  /// `cannot` names the engines whose drivers cannot play any of its cases, each with the reason.
+  constructor(name, { cannot = {} } = {}) {
     this.name = name;
     this.cases = [];
+    this.cannot = cannot;
   }
 
   /// A case of the journey. `cannot` names the engines whose drivers cannot play it, each with the reason.
   case(name, run, { cannot = {} } = {}) {
-    this.cases.push({ name, run, cannot });
+    this.cases.push({ name, run, cannot: { ...this.cannot, ...cannot } });
   }
 
   /// Serves the site, runs the cases in order with a browser of the journey's own, and reports each.
@@ -92,6 +94,7 @@ export class Journey {
         ++failed;
         console.log(`FAIL  ${name}: ${fault.message}`);
         if (process.env.POCKETMOSS_WEB_DEBUG) console.log(fault.stack);
+        await showFailure(world);
         break;
       }
     }
@@ -101,6 +104,17 @@ export class Journey {
     const cannot = unplayed.length ? `, ${unplayed.length} that ${engine} cannot play` : '';
     console.log(`${this.name} in ${engine}: ${passed} passed, ${failed} failed${skipped ? `, ${skipped} skipped` : ''}${cannot}`);
     process.exitCode = failed || skipped ? 1 : 0;
+  }
+}
+
+/// What each open page shows at a failure: its words, and a screenshot among the journey's.
+async function showFailure(world) {
+  for (const browser of world.browsers) {
+    for (const page of browser.pages?.values() ?? []) {
+      const text = await pageText(page).catch(() => undefined);
+      if (text) console.log(`      the page says: ${text.slice(0, 300)}`);
+      if (world.shots) await new Game(page, { shots: world.shots }).shot('failure').catch(() => {});
+    }
   }
 }
 

@@ -5,7 +5,8 @@ import { Game } from './game.mjs';
 import { Journey, check, checkEqual, prepare } from './play.mjs';
 import { screenCentre } from './steps.mjs';
 
-const journey = new Journey('shapes');
+const chromiumOnly = 'it sets the size and pixel density of a phone through Chromium\'s own protocol';
+const journey = new Journey('shapes', { cannot: { webkit: chromiumOnly, gecko: chromiumOnly } });
 let game;
 
 // A phone of 844 x 390 CSS pixels at three device pixels each.

@@ -4,7 +4,8 @@
 import { Journey, check, fetchedTheGame, pageText } from './play.mjs';
 import { screenCentre } from './steps.mjs';
 
-const journey = new Journey('tabs');
+const chromiumOnly = 'it brings a tab to the front through Chromium\'s own protocol';
+const journey = new Journey('tabs', { cannot: { webkit: chromiumOnly, gecko: chromiumOnly } });
 let browser;
 let first;
 let second;
