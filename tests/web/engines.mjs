@@ -145,8 +145,12 @@ function findMiniBrowser() {
   return found;
 }
 
+/// How long a WebDriver command may take, but a script, which the journeys' own patience bounds.
+const commandSeconds = 180;
+
 function http(method, port, path, body) {
   return new Promise((resolve, reject) => {
+    const seconds = path.endsWith('/execute/async') ? 900 : commandSeconds;
     const text = body === undefined ? undefined : JSON.stringify(body);
     const asked = request({
       host: '127.0.0.1', port, path, method,
@@ -164,6 +168,10 @@ function http(method, port, path, body) {
       });
     });
     asked.once('error', reject);
+    asked.setTimeout(seconds * 1000, () => {
+      asked.destroy();
+      reject(new Error(`${method} ${path}: WebKitWebDriver did not answer within ${seconds} s.`));
+    });
     asked.end(text);
   });
 }

@@ -80,7 +80,12 @@ journey.case('a plate dragged to its mouth feeds it', async () => {
 journey.case('a reload finds every save: the user data, the pet and what was set', async () => {
   // The house writes the pet's state at every step.
   await game.tap(await game.the('BtnLeftTopKitchen'));
-  const pet = await game.theIn('rm_house', 'NewGreenCharacter');
+  // Home from its first meal, the pet starts its next lesson, the toilet, which sets its needs anew: a start
+  // finds the lesson begun, so the needs to compare with are those of the lesson.
+  const pet = await game.waitFor('the toilet lesson at home', (state) => {
+    const home = state.room === 'rm_house' && game.all('NewGreenCharacter', state)[0];
+    return home && home.toilet > 0 && home;
+  });
   await game.set('journey_mark', 'planted before the reload');
   kept.saves = await saves();
   await game.frame();
