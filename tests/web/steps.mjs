@@ -32,12 +32,35 @@ export async function hatch(game) {
   return game.theIn('rm_house', 'NewGreenCharacter');
 }
 
-/// Closes the daily gift, which may greet the player, with a tap beside it.
+/// The user-data flags of the day's gift: the game's day is that of the "Date" header of the page's own address, and
+/// the day before covers a midnight between the game's request and this one. None while the page has no network,
+/// and then the game has no day either.
+async function giftFlags(game) {
+  const header = await game.page.evaluate(`fetch(location.origin + location.pathname, { method: 'HEAD', cache: 'no-store' })
+    .then((response) => response.headers.get('Date'), () => null)`);
+  const time = Date.parse(header ?? '');
+  if (Number.isNaN(time)) return [];
+  return [0, 1].map((daysBefore) => {
+    const day = new Date(time - daysBefore * 24 * 3600 * 1000);
+    return `daily_${day.getUTCDate()}_${day.getUTCMonth() + 1}_${day.getUTCFullYear()}`;
+  });
+}
+
+/// Closes the daily gift, with taps beside it. In the menu and the house, where the game gives it a few steps after
+/// the room starts, it first waits until the game has given it: a room that shows no gift yet may show it a step later,
+/// over what the next tap meant to reach.
 export async function closeGift(game) {
-  await game.waitFor('no daily gift', async (state) => {
+  const flags = await giftFlags(game);
+  let given = false;
+  await game.waitFor('the daily gift given and closed', async (state) => {
     const dialog = game.all('Dlg', state).find((shown) => shown.name?.startsWith('daily_gift'));
-    if (!dialog) return true;
-    await game.tap({ x: dialog.box[2] + (state.view[0] + state.view[2] - dialog.box[2]) / 2, y: 500 });
+    if (dialog) {
+      await game.tap({ x: dialog.box[2] + (state.view[0] + state.view[2] - dialog.box[2]) / 2, y: 500 });
+      return false;
+    }
+    // The flag was read before this state was taken, so a gift given with it would show here.
+    if (given || !flags.length || !['rm_menu', 'rm_house'].includes(state.room)) return true;
+    for (const flag of flags) given ||= Boolean(await game.get(flag));
     return false;
   });
 }
