@@ -28,6 +28,19 @@ EM_JS(int, js_keeps_canvas_pixels, (), {
   const context = Module.canvas.getContext("webgl2");
   return context && context.getContextAttributes().preserveDrawingBuffer ? 1 : 0;
 });
+EM_JS(void, js_canvas_shape, (double* shape), {
+  const canvas = Module.canvas;
+  const transform = getComputedStyle(canvas).transform;
+  const turn = transform && transform !== "none" ? new DOMMatrix(transform) : null;
+  const values = [canvas.clientWidth, canvas.clientHeight, window.devicePixelRatio || 1,
+                  turn ? Math.round(Math.atan2(turn.b, turn.a) / (Math.PI / 2)) : 0];
+  values.forEach((value, index) => { HEAPF64[(shape >> 3) + index] = value; });
+});
+EM_JS(int, js_background_color, (), {
+  const color = getComputedStyle(document.getElementById("loading")).backgroundColor;  // rgb(R, G, B)
+  const [red, green, blue] = color.slice(color.indexOf("(") + 1).split(",").map((part) => parseInt(part, 10) || 0);
+  return (red << 16) | (green << 8) | blue;
+});
 EM_JS(int, js_lets_sound_play, (), { return Module.page.hasBeenTouched() ? 1 : 0; });
 EM_JS(int, js_take_back_presses, (), { return Module.page.takeBackPresses(); });
 EM_JS(void, js_keep_awake, (), { Module.page.keepAwake(); });
@@ -86,6 +99,16 @@ bool is_online() {
 
 bool keeps_canvas_pixels() {
   return js_keeps_canvas_pixels() != 0;
+}
+
+CanvasShape canvas_shape() {
+  double shape[4] = {0, 0, 1, 0};
+  js_canvas_shape(shape);
+  return {{static_cast<int>(shape[0]), static_cast<int>(shape[1])}, shape[2], static_cast<int>(shape[3])};
+}
+
+int background_color() {
+  return js_background_color();
 }
 
 bool lets_sound_play() {
