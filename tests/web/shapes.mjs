@@ -76,11 +76,7 @@ journey.case('held upright, the age gate, a click on Play and a drag of the pet 
   await closeGift(game);
   await game.shot('upright-menu');
   // A click, as a browser that makes a touch a mouse's click sends it.
-  const play = await game.toPage(centre((await game.the('MmBtnPlay')).box));
-  for (const type of ['mousePressed', 'mouseReleased']) {
-    await game.page.send('Input.dispatchMouseEvent', { type, ...play, button: 'left', buttons: 1, clickCount: 1 });
-    await game.rest(0.12);
-  }
+  await game.page.click(await game.toPage(centre((await game.the('MmBtnPlay')).box)));
   const pet = await game.theIn('rm_house', 'NewGreenCharacter');
   await closeGift(game);
   // The finger holds the pet until it stands at the place, and lets go there.

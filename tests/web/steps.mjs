@@ -32,25 +32,20 @@ export async function hatch(game) {
   return game.theIn('rm_house', 'NewGreenCharacter');
 }
 
-/// The user-data flags of the day's gift: the game's day is that of the "Date" header of the page's own address, and
-/// the day before covers a midnight between the game's request and this one. None while the page has no network,
-/// and then the game has no day either.
-async function giftFlags(game) {
-  const header = await game.page.evaluate(`fetch(location.origin + location.pathname, { method: 'HEAD', cache: 'no-store' })
-    .then((response) => response.headers.get('Date'), () => null)`);
-  const time = Date.parse(header ?? '');
-  if (Number.isNaN(time)) return [];
-  return [0, 1].map((daysBefore) => {
-    const day = new Date(time - daysBefore * 24 * 3600 * 1000);
-    return `daily_${day.getUTCDate()}_${day.getUTCMonth() + 1}_${day.getUTCFullYear()}`;
+/// The user-data keys under which the game notes that it gave the daily gift, by the date of the server's "Date"
+/// header: today's, and yesterday's for a journey that runs across midnight.
+function giftKeys() {
+  const day = 24 * 60 * 60 * 1000;
+  return [Date.now(), Date.now() - day].map((time) => {
+    const date = new Date(time);
+    return `daily_${date.getUTCDate()}_${date.getUTCMonth() + 1}_${date.getUTCFullYear()}`;
   });
 }
 
-/// Closes the daily gift, with taps beside it. In the menu and the house, where the game gives it a few steps after
-/// the room starts, it first waits until the game has given it: a room that shows no gift yet may show it a step later,
-/// over what the next tap meant to reach.
+/// Waits until the daily gift has been given, and closes each of its dialogs with a tap beside it. The gift comes
+/// a few steps after the room has shown, once the web date has answered: a button tapped before it would be
+/// covered by it.
 export async function closeGift(game) {
-  const flags = await giftFlags(game);
   let given = false;
   await game.waitFor('the daily gift given and closed', async (state) => {
     const dialog = game.all('Dlg', state).find((shown) => shown.name?.startsWith('daily_gift'));
@@ -58,9 +53,9 @@ export async function closeGift(game) {
       await game.tap({ x: dialog.box[2] + (state.view[0] + state.view[2] - dialog.box[2]) / 2, y: 500 });
       return false;
     }
-    // The flag was read before this state was taken, so a gift given with it would show here.
-    if (given || !flags.length || !['rm_menu', 'rm_house'].includes(state.room)) return true;
-    for (const flag of flags) given ||= Boolean(await game.get(flag));
+    // The key was read before this state was taken, so a gift given with it would show in it.
+    if (given) return true;
+    for (const key of giftKeys()) given ||= (await game.get(key)) !== null;
     return false;
   });
 }
