@@ -368,6 +368,8 @@ async function firstVisit(url, network) {
     await page.send('Network.emulateNetworkConditions', { offline: false, ...conditions });
     await page.navigate(url);
     const game = new Game(page);
+    // The game answers only once it runs; until then the page is asked nothing but whether it has started.
+    await game.poll('the game to start', () => page.evaluate('!!window.Module?.calledRun'), 400);
     await game.theIn('rm_age_input', 'AgeInputConfirm', 300);
     const at = await page.evaluate('performance.now()');
     const sum = () => [...received.values()].reduce((all, bytes) => all + bytes, 0);

@@ -64,7 +64,7 @@ export class Journey {
   async run() {
     const { site, shots } = options();
     const server = await serve(site);
-    const world = { server, shots, url: `${server.url}index.html?playtest`, browsers: [] };
+    const world = { server, shots, site, url: `${server.url}index.html?playtest`, browsers: [] };
     world.launch = async (launchOptions) => {
       const browser = await Browser.launch(launchOptions);
       world.browsers.push(browser);
