@@ -166,7 +166,7 @@ async function logo(browser, url) {
   const [atLogo, code] = await page.evaluate(`[
     window.mossRecord.logo,
     Math.max(...performance.getEntriesByType('resource')
-      .filter(({ name }) => /\\.(wasm|data)$/.test(name)).map(({ responseEnd }) => responseEnd)),
+      .filter(({ name }) => /pocketmoss\\.(wasm|data)$/.test(name)).map(({ responseEnd }) => responseEnd)),
   ]`);
   return { value: atLogo / 1000, note: `from navigation; the code and the data in at ${(code / 1000).toFixed(2)} s` };
 }
