@@ -92,6 +92,8 @@ window.pocketmossPageRan = true;
       ask(line) {
         return new Promise((resolve) => questions.push({line: String(line), resolve}));
       },
+      // Whether any of the game's audio contexts plays.
+      soundPlays: () => audioContexts.some((context) => context.state === 'running'),
     };
   }
 
