@@ -50,6 +50,9 @@ EM_JS(void, js_open, (const char* address, int length), {
 EM_JS(void, js_show_notice, (const char* text, int length), { Module.page.showNotice(UTF8ToString(text, length)); });
 EM_JS(void, js_show_game, (), { Module.page.showGame(); });
 EM_JS(void, js_save_storage, (), { Module.page.saveStorage(); });
+EM_JS(int, js_loads_in_parts, (), { return Module.page.loadsInParts() ? 1 : 0; });
+EM_JS(int, js_take_arrived_parts, (), { return Module.page.takeArrivedParts(); });
+EM_JS(void, js_show_waiting, (int waiting), { Module.page.showWaiting(waiting !== 0); });
 EM_JS(void, js_fetch, (int request, const char* address, int length), {
   Module.page.fetch(request, UTF8ToString(address, length));
 });
@@ -133,6 +136,18 @@ void show_notice(std::string_view text) {
 
 void show_game() {
   js_show_game();
+}
+
+bool loads_in_parts() {
+  return js_loads_in_parts() != 0;
+}
+
+int take_arrived_parts() {
+  return js_take_arrived_parts();
+}
+
+void show_waiting(bool waiting) {
+  js_show_waiting(waiting);
 }
 
 void save_storage() {

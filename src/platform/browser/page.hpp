@@ -49,6 +49,13 @@ void show_notice(std::string_view text);
 /// Takes the loading screen away.
 void show_game();
 
+/// Whether the page fetches the package part after part, with only the first in place as the game starts.
+bool loads_in_parts();
+/// How many further parts of the package the page has put in place since the last call.
+int take_arrived_parts();
+/// Shows the loading bar over the game while a room waits for a part, and takes it away again.
+void show_waiting(bool waiting);
+
 /// Copies the storage folder to the browser's persistent storage, one copy at a time.
 void save_storage();
 
