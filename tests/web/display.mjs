@@ -6,6 +6,27 @@ import { spawn } from 'node:child_process';
 import { existsSync, mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 
+/// The children that run beside the browsers. Should the journey end without closing them, as when it throws,
+/// they end with it rather than live on.
+const living = new Set();
+process.on('exit', () => {
+  for (const { child, group } of living) {
+    try {
+      process.kill(group ? -child.pid : child.pid, 'SIGKILL');
+    } catch {
+      // Gone already.
+    }
+  }
+});
+
+/// Has the child end with the journey, and with it every process of its group when `group` is set.
+export function endWithJourney(child, { group = false } = {}) {
+  const entry = { child, group };
+  living.add(entry);
+  child.once('exit', () => living.delete(entry));
+  return child;
+}
+
 /// Waits for a child to write a line that the pattern matches, and gives its match.
 function awaitLine(child, stream, pattern, what, seconds = 30) {
   return new Promise((resolve, reject) => {
@@ -46,6 +67,7 @@ export async function startDisplay({ width = 1600, height = 1000 } = {}) {
   const child = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', `${width}x${height}x24`, '-nolisten', 'tcp'], {
     stdio: ['ignore', 'ignore', 'pipe', 'pipe'],
   });
+  endWithJourney(child);
   child.stderr.setEncoding('utf8');
   child.stdio[3].setEncoding('utf8');
   const [, number] = await awaitLine(child, child.stdio[3], /^(\d+)\n/, 'Xvfb');
@@ -67,6 +89,7 @@ export async function startSound(folder) {
     stdio: ['ignore', 'ignore', 'pipe'],
     env: { ...process.env, HOME: folder, PULSE_RUNTIME_PATH: folder, XDG_RUNTIME_DIR: folder, DISPLAY: '' },
   });
+  endWithJourney(child);
   child.stderr.setEncoding('utf8');
   let said = '';
   child.stderr.on('data', (chunk) => {

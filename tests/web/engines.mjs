@@ -17,7 +17,7 @@ import { createServer, request } from 'node:http';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { Browser as ChromiumBrowser, chromiumVersion } from './browser.mjs';
-import { end, startDisplay, startSound } from './display.mjs';
+import { end, endWithJourney, startDisplay, startSound } from './display.mjs';
 import { connect } from './websocket.mjs';
 
 export const engineNames = ['chromium', 'webkit', 'gecko'];
@@ -183,9 +183,11 @@ class WebKitBrowser {
     const surroundings = await startSurroundings();
     try {
       const port = await freePort();
+      // In a group of its own, so that its browser's processes end with it.
       const driver = spawn('WebKitWebDriver', [`--port=${port}`, '--host=local'], {
-        env: surroundings.env, stdio: ['ignore', 'ignore', 'pipe'],
+        env: surroundings.env, stdio: ['ignore', 'ignore', 'pipe'], detached: true,
       });
+      endWithJourney(driver, { group: true });
       let said = '';
       driver.stderr.on('data', (chunk) => { said = (said + chunk).slice(-2000); });
       const browser = new WebKitBrowser(driver, port, surroundings);
@@ -384,6 +386,7 @@ class GeckoBrowser {
         stdio: ['ignore', 'ignore', 'pipe'],
         detached: true,
       });
+      endWithJourney(child, { group: true });
       const address = await new Promise((resolve, reject) => {
         let said = '';
         const timer = setTimeout(() => reject(new Error(`Firefox did not listen within 60 s: ${said.slice(-800)}`)), 60000);
