@@ -108,6 +108,17 @@ TEST_F(Pet, ThrownFromHighItFliesOnAndFromLowItDropsStraight) {
   EXPECT_NEAR(pet().x, x + 200, 0.001);
 }
 
+TEST_F(Pet, CarriedByMovesThatComeWithTheReleaseItLandsWhereTheFingerLifted) {
+  enter_house({.toilet = full});
+  const double x = pet().x;
+  const Vec2 belly = pet().bbox().centre();
+  touch_down(belly);
+  session().touch_move(0, belly + Vec2{-300, -50});
+  input().touch_up(0);
+  wait_for_status(CharStatus::idle);
+  EXPECT_NEAR(pet().x, x - 300, 0.001);
+}
+
 TEST_F(Pet, ATapDoesNotThrowItAcrossTheHouse) {
   enter_house({.hunger = full, .toilet = 5000}, whole_tutorial, CharStatus::toilet);
   tap(pet());
