@@ -22,6 +22,13 @@
     return;
   }
 
+  /** One sentence over the game, which loads and plays on behind it; a touch takes it away. */
+  function warn(text) {
+    notice.textContent = text;
+    notice.hidden = false;
+    notice.addEventListener('pointerup', () => { notice.hidden = true; }, {once: true});
+  }
+
   // --- Sound may start only after a gesture; the game hears it from where it has got to. ---
 
   const audioContexts = [];
@@ -106,6 +113,7 @@
       stayAwake();
     },
     showNotice,
+    warn,
     showGame() {
       loading.classList.add('gone');
       canvas.focus();
@@ -203,7 +211,8 @@
     });
   }
 
-  // One game per saved game: a second tab is told so, as a second copy of the program would be.
+  // One game per saved game: a second tab is told so, as a second copy of the program would be. A browser that
+  // keeps no data for the site refuses the lock too: the game plays all the same, and unsaved (pre.js).
   if (navigator.locks) {
     navigator.locks.request('pocketmoss', {ifAvailable: true}, (lock) => {
       if (!lock) {
@@ -212,7 +221,7 @@
       }
       start();
       return new Promise(() => {});  // Held as long as the page lives.
-    });
+    }).catch(() => start());
   } else {
     start();
   }
