@@ -64,6 +64,23 @@ const differences = `(async () => {
   }
 })()`;
 
+/// What a record of 64 kB meets in a database of its own: 'complete', or the error that aborted it.
+const quotaProbe = `new Promise((resolve) => {
+  const request = indexedDB.open('quota probe');
+  request.onupgradeneeded = () => request.result.createObjectStore('probe');
+  request.onsuccess = () => {
+    const transaction = request.result.transaction(['probe'], 'readwrite');
+    transaction.objectStore('probe').put(crypto.getRandomValues(new Uint8Array(65536)), 'bytes');
+    const end = (result) => {
+      request.result.close();
+      indexedDB.deleteDatabase('quota probe');
+      resolve(result);
+    };
+    transaction.oncomplete = () => end('complete');
+    transaction.onabort = () => end(transaction.error && transaction.error.name);
+  };
+})`;
+
 /// Waits until every file of the game's folder is in IndexedDB as it is in the game.
 async function inStorage(what) {
   let last;
@@ -194,14 +211,15 @@ journey.case('with a quota too small the paintings wait, and reach the storage o
   await page.send('Storage.overrideQuotaForOrigin', { origin, quotaSize: usage + 1024 });
   await page.navigate(world.url);
   game = new Game(page, { shots: world.shots });
-  const faults = [];
-  const stop = game.page.on('Runtime.consoleAPICalled', ({ args }) => faults.push(JSON.stringify(args)));
   await findSaves('with a quota too small');
+  checkEqual(await game.page.evaluate(quotaProbe), 'QuotaExceededError', 'a record of 64 kB, as the quota is small');
   await goto('rm_painting', 'ColoringPicture');
   kept.painting = await paint(3);
-  await game.poll('a copy refused for the quota', () => faults.some((fault) => /QuotaExceeded/.test(fault)), 20, () => faults.join('\n').slice(0, 3000));
-  stop();
   await game.shot('quota-full');
+  await game.poll('the painting held back by the quota', async () => {
+    const waiting = await game.page.evaluate(differences);
+    return waiting.some((path) => path.startsWith('/storage/saves/'));
+  });
   await game.page.send('Storage.overrideQuotaForOrigin', { origin });
   await game.set('coins', 222);
   await game.set('coins', 333);
