@@ -146,11 +146,9 @@ export class Game {
     };
   }
 
+  /// `touchStart`, `touchMove` or `touchEnd`, with the CSS points of the fingers that are down after it.
   async touch(type, points) {
-    await this.page.send('Input.dispatchTouchEvent', {
-      type,
-      touchPoints: points.map(({ x, y, id = 0 }) => ({ x, y, id, radiusX: 4, radiusY: 4, force: 1 })),
-    });
+    await this.page.touch(type, points);
   }
 
   /// A finger rests so long, and for at least a few of the page's frames.

@@ -96,6 +96,8 @@
       ask(line) {
         return new Promise((resolve) => questions.push({line: String(line), resolve}));
       },
+      // Whether any of the game's audio contexts plays.
+      soundPlays: () => audioContexts.some((context) => context.state === 'running'),
     };
   }
 
