@@ -14,6 +14,9 @@ const journey = new Journey('saves');
 const lessons = ['1_food', '2_toilet', '3_skate', '4_wash', '5_sleep'];
 const grownUp = ['viluplenie', ...lessons.map((lesson) => `tutor_checkpoint_${lesson}`)];
 const needs = ['hunger', 'tiredness', 'dirt', 'toilet', 'boredom'];
+/// Why the drivers of the other engines cannot make a fault.
+const noKill = 'its driver can neither kill the browser nor start it again on the same storage';
+const devTools = 'only Chromium\'s DevTools protocol makes this fault';
 /// A tab closed right after a save, so many times over.
 const closings = 4;
 
@@ -199,7 +202,7 @@ journey.case('a copy that the browser aborts is made again', async (world) => {
   await game.poll('a copy aborted', () => game.page.evaluate('window.abortedCopies === 1'));
   await keep('after an aborted copy');
   await killAndStart(world, 'after an aborted copy');
-});
+}, { cannot: { webkit: noKill } });
 
 journey.case('with a quota too small the paintings wait, and reach the storage once there is room', async (world) => {
   // Chromium holds to the quota that the site's storage had as it opened: it is made small between two starts.
@@ -227,7 +230,7 @@ journey.case('with a quota too small the paintings wait, and reach the storage o
   await goto('rm_house', 'NewGreenCharacter');
   await keep('after the quota was given back');
   await killAndStart(world, 'after the quota was given back');
-});
+}, { cannot: { webkit: devTools, gecko: devTools } });
 
 journey.case('a damaged record costs only itself, and is kept out of the way', async (world) => {
   await keep('before the damage');
@@ -248,7 +251,8 @@ journey.case('a damaged record costs only itself, and is kept out of the way', a
       };
       transaction.oncomplete = () => {
         request.result.close();
-        resolve(Array.from(new Uint8Array(damaged.contents.buffer, damaged.contents.byteOffset, damaged.contents.byteLength)));
+        const { buffer, byteOffset, byteLength } = damaged.contents;
+        resolve(Array.from(new Uint8Array(buffer, byteOffset, byteLength)));
       };
       transaction.onabort = () => reject(transaction.error);
     };
@@ -270,7 +274,7 @@ journey.case('a damaged record costs only itself, and is kept out of the way', a
   checkEqual(aside, damage, 'the damaged record, kept as upd.map.damaged');
   await keep('after a damaged record');
   await killAndStart(world, 'the start after a damaged record');
-});
+}, { cannot: { webkit: noKill } });
 
 journey.case('storage cleared while the game plays is opened again, with the whole game in it', async (world) => {
   await game.page.send('Storage.clearDataForOrigin', { origin, storageTypes: 'all' });
@@ -278,7 +282,7 @@ journey.case('storage cleared while the game plays is opened again, with the who
   await game.set('journey_mark', 'after the storage was cleared');
   await keep('after the storage was cleared');
   await killAndStart(world, 'after the storage was cleared');
-});
+}, { cannot: { webkit: devTools, gecko: devTools } });
 
 journey.case('a tab closed in the instant of a save has handed it to IndexedDB', async (world) => {
   for (let trial = 1; trial <= closings; ++trial) {
@@ -313,9 +317,9 @@ journey.case('a tab closed in the instant of a save has handed it to IndexedDB',
     await onTheSite(`navigator.locks.request('pocketmoss', () => true)`);
   }
   await killAndStart(world, 'after tabs closed during saves');
-});
+}, { cannot: { webkit: noKill } });
 
-journey.case('a browser that keeps no data for sites is played unsaved, after one sentence that says so', async (world) => {
+journey.case('a browser that keeps no data for sites plays unsaved, after a sentence that says so', async (world) => {
   // What a parent's "Don't allow sites to save data" writes into the browser's profile.
   const profile = mkdtempSync(join(tmpdir(), 'pocketmoss-blocked-'));
   mkdirSync(join(profile, 'Default'), { recursive: true });
@@ -342,6 +346,11 @@ journey.case('a browser that keeps no data for sites is played unsaved, after on
     await unsaved.kill();
   }
   rmSync(profile, { recursive: true, force: true });
+}, {
+  cannot: {
+    webkit: 'its driver gives no setting that keeps data from sites',
+    gecko: 'its driver writes the profile\'s preferences itself, at every launch',
+  },
 });
 
 await journey.run();

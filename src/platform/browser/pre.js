@@ -235,8 +235,10 @@ const storage = (function () {
     refusal = fault;
     console.error('The game will not be saved, as the browser\'s storage cannot be used:', fault);
     Module.page.warn(isBlocked(fault)
-      ? 'This browser is set to let no website keep data, so Pocketmoss will forget this game when the page closes; touch to play all the same.'
-      : 'The browser\'s storage cannot be used just now, so Pocketmoss will not save this game; touch to play all the same, or reload the page to try again.');
+      ? 'This browser is set to let no website keep data, so Pocketmoss will forget this game when the page ' +
+          'closes; touch to play all the same.'
+      : 'The browser\'s storage cannot be used just now, so Pocketmoss will not save this game; touch to play all ' +
+          'the same, or reload the page to try again.');
   }
 
   /// The connection is gone: what the records hold is no longer known, so the next copy writes everything.
