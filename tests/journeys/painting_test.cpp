@@ -120,7 +120,7 @@ TEST_P(QuickExitJourney, KeepsTheLastPaintOnDiskInTheGalleryAndOnTheWall) {
   wait_for_room(exit == Exit::gallery ? rm_painting_gallery : rm_house);
 
   painting_saves(game()).wait_for_all(game());
-  const Image exported = decode_png(storage().read(export_path("dogs")).value()).value();
+  const Image exported = decode_picture(storage().read(export_path("dogs")).value()).value();
   const auto in_export = [](Vec2 point) { return Size{point - picture_at + Vec2{316, 189}}; };
   EXPECT_THAT(color_at(exported, in_export(head)), LooksLike(orange));
   EXPECT_THAT(color_at(exported, in_export(scarf)), LooksLike(blue));

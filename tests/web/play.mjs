@@ -55,7 +55,7 @@ export class Journey {
   async run() {
     const { site, shots, engine } = options();
     const server = await serve(site);
-    const world = { server, shots, engine, url: `${server.url}index.html?playtest`, browsers: [] };
+    const world = { server, shots, site, engine, url: `${server.url}index.html?playtest`, browsers: [] };
     world.launch = async (launchOptions) => {
       const browser = await launch(engine, launchOptions);
       if (!world.browsers.length) console.log(`in    ${browser.version}`);

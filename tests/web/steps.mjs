@@ -43,16 +43,19 @@ function giftKeys() {
 }
 
 /// Waits until the daily gift has been given, and closes each of its dialogs with a tap beside it. The gift comes
-/// once the web date has answered, which may be after the room has shown: a button tapped before it would be
+/// a few steps after the room has shown, once the web date has answered: a button tapped before it would be
 /// covered by it.
 export async function closeGift(game) {
+  let given = false;
   await game.waitFor('the daily gift given and closed', async (state) => {
     const dialog = game.all('Dlg', state).find((shown) => shown.name?.startsWith('daily_gift'));
     if (dialog) {
       await game.tap({ x: dialog.box[2] + (state.view[0] + state.view[2] - dialog.box[2]) / 2, y: 500 });
       return false;
     }
-    for (const key of giftKeys()) if ((await game.get(key)) !== null) return true;
+    // The key was read before this state was taken, so a gift given with it would show in it.
+    if (given) return true;
+    for (const key of giftKeys()) given ||= (await game.get(key)) !== null;
     return false;
   });
 }

@@ -78,6 +78,8 @@ class BrowserHost {
   StepTime due_;
   int saved_writes_ = 0;
   bool shown_ = false;
+  /// A room waits for a part of the package, and the page shows the loading bar.
+  bool waiting_ = false;
   bool away_ = false;
 };
 
