@@ -15,7 +15,7 @@ target_link_options(pocketmoss PRIVATE
   # The renderer hands its batches over from memory, which WebGL wants in a buffer: Emscripten copies them there.
   -sFULL_ES3=1
   # The page fetches the code and the data itself, for its progress bar, and hands them over.
-  -sFORCE_FILESYSTEM=1 -lidbfs.js --pre-js ${page_sources}/pre.js
+  -sFORCE_FILESYSTEM=1 --pre-js ${page_sources}/pre.js
   "-sEXPORTED_RUNTIME_METHODS=[FS,FS_createPath,FS_createDataFile,FS_createPreloadedFile,addRunDependency,removeRunDependency,allocateUTF8,UTF8ToString]")
 
 # The packaged files, in the parts in which the page fetches them (cmake/package_parts.cmake).

@@ -60,8 +60,14 @@ void Input::release_all() {
 
 void Input::begin_step() {
   for (auto& [shown, reported, waiting] : touches_) {
-    const TouchChange next = waiting.empty() ? reported : waiting.front();
-    if (!waiting.empty()) waiting.pop_front();
+    TouchChange next = waiting.empty() ? reported : waiting.front();
+    // A finger that has moved since the last step and then lifted is first shown held where it lifted, so
+    // that whoever follows it sees the move before the release.
+    if (shown.held && !next.down && next.position != shown.position) {
+      next.down = true;
+    } else if (!waiting.empty()) {
+      waiting.pop_front();
+    }
     shown = {.position = next.position,
              .held = next.down,
              .pressed = next.down && !shown.held,

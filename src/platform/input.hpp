@@ -36,7 +36,8 @@ struct Touch {
 };
 
 /// Gathers what the device reports and shows it one step at a time. A touch or key that goes down and up
-/// between two steps is shown over two, so that nobody misses either half.
+/// between two steps is shown over two, so that nobody misses either half; a touch that moves before it goes
+/// up is shown held at its last place for a step before its release, so that nobody misses the move.
 class Input {
  public:
   void touch_down(int index, Vec2 position);

@@ -68,11 +68,13 @@ class HouseTest : public GameTest {
     step_until([&] { return view.rect().contains(pet().bbox().centre()); }, patience, caller);
     const Vec2 grip = pet().bbox().centre() - pet().position();
     pick_up();
+    // Ends on a step that has seen the finger's last move, so that a release comes at the next.
     step_until(
         [&] {
+          if (point_distance(pet().position(), place) < 2 && !camera().has_moved()) return true;
           const Vec2 finger{std::clamp(place.x, view.view_x + 50, view.view_x_2 - 50), place.y};
           session().touch_move(0, finger + grip);
-          return point_distance(pet().position(), place) < 2 && !camera().has_moved();
+          return false;
         },
         patience, caller);
   }

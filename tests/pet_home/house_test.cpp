@@ -45,6 +45,48 @@ TEST_F(House, AFlickThrowsTheViewFartherThanALongPressAndAPressStopsIt) {
   EXPECT_NEAR(camera().x, stopped, 50);
 }
 
+// A busy phone hands over a finger's moves together with its release, between two steps.
+TEST_F(House, ASwipeMovesTheViewAsFarHoweverFewStepsSeeIt) {
+  enum class Seen { every_move, moves_and_release_at_once, one_held_step };
+  const auto swipe = [&](double across, Seen seen) {
+    enter_house();
+    look_at(2000);
+    const double left_edge = camera().x;
+    const Vec2 from{left_edge + game().view.game_width / 2 - across / 2, bare_wall.y};
+    session().touch_down(0, from);
+    step();
+    for (int i = 1; i <= 8; ++i) {
+      session().touch_move(0, from + Vec2{across * i / 8, 0});
+      if (seen == Seen::every_move) step();
+    }
+    if (seen == Seen::one_held_step) step();
+    input().touch_up(0);
+    step(seconds(5));
+    EXPECT_FALSE(camera().has_moved());
+    return camera().x - left_edge;
+  };
+
+  for (const double across : {-400.0, 400.0, -160.0, 160.0}) {
+    const double spread = swipe(across, Seen::every_move);
+    EXPECT_GT(-spread / across, 1) << across;
+    for (const Seen seen : {Seen::moves_and_release_at_once, Seen::one_held_step}) {
+      EXPECT_THAT(swipe(across, seen) / spread, AllOf(Gt(0.75), Lt(1.25)))
+          << across << (seen == Seen::one_held_step ? " held for a step" : " released at once");
+    }
+  }
+
+  // A tap stays one, also when its slight wobble comes with its release.
+  for (const Vec2 wobble : {Vec2{0, 0}, Vec2{20, 10}}) {
+    enter_house();
+    look_at(3100);
+    session().touch_down(0, fridge_door);
+    step();
+    session().touch_move(0, fridge_door + wobble);
+    input().touch_up(0);
+    wait_for_room(rm_house_fridge);
+  }
+}
+
 TEST_F(House, TheViewStaysInsideAndTheButtonsInItsCorners) {
   for (const Size size : {Size{1024, 768}, Size{2600, 1000}}) {
     options.size = size;

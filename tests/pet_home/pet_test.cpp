@@ -108,6 +108,36 @@ TEST_F(Pet, ThrownFromHighItFliesOnAndFromLowItDropsStraight) {
   EXPECT_NEAR(pet().x, x + 200, 0.001);
 }
 
+TEST_F(Pet, CarriedByMovesThatComeWithTheReleaseItLandsWhereTheFingerLifted) {
+  enter_house({.toilet = full});
+  const double x = pet().x;
+  const Vec2 belly = pet().bbox().centre();
+  touch_down(belly);
+  session().touch_move(0, belly + Vec2{-300, -50});
+  input().touch_up(0);
+  wait_for_status(CharStatus::idle);
+  EXPECT_NEAR(pet().x, x - 300, 0.001);
+}
+
+TEST_F(Pet, OnTheTrampolineItIsHeldWhereTheFingerTookItAsOnTheFloor) {
+  // How far the pet's middle moves from the finger that took it there.
+  const auto slip_when_picked_up = [&] {
+    const Vec2 belly = pet().bbox().centre();
+    touch_down(belly);
+    step(2);
+    EXPECT_TRUE(pet().md);
+    return pet().bbox().centre() - belly;
+  };
+  enter_house({.boredom = 9000});
+  const Vec2 on_the_floor = slip_when_picked_up();
+
+  // The trampoline stands the pet on its raised mat, far above its own place.
+  enter_house({.boredom = 9000}, whole_tutorial, CharStatus::trampoline);
+  step_until([&] { return pet().actions.running() && pet().bbox().bottom > pet().y - 160; });
+  ASSERT_LT(pet().bbox().bottom, pet().y - 100);
+  EXPECT_LT(point_distance(slip_when_picked_up(), on_the_floor), 40);
+}
+
 TEST_F(Pet, ATapDoesNotThrowItAcrossTheHouse) {
   enter_house({.hunger = full, .toilet = 5000}, whole_tutorial, CharStatus::toilet);
   tap(pet());

@@ -40,17 +40,30 @@ struct InputTest : testing::Test {
   InputTranslator translator{input};
 };
 
-TEST_F(InputTest, QuickTapsAreShownHalfByHalfWhereTheyHappened) {
+TEST_F(InputTest, QuickTouchesAreShownStepByStepWhereTheyHappened) {
   input.touch_down(0, {10, 0});
-  input.touch_move(0, {15, 0});
+  input.touch_up(0);
+  input.touch_down(0, {20, 0});
+  input.touch_move(0, {25, 0});
   input.touch_up(0);
   input.touch_down(0, {90, 0});
   input.touch_move(0, {95, 0});
 
   EXPECT_EQ(next_touches(), "0 down 10;");
-  EXPECT_EQ(next_touches(), "0 up 15;");
+  EXPECT_EQ(next_touches(), "0 up 10;");
+  EXPECT_EQ(next_touches(), "0 down 20;");
+  EXPECT_EQ(next_touches(), "0 held 25;");
+  EXPECT_EQ(next_touches(), "0 up 25;");
   EXPECT_EQ(next_touches(), "0 down 90;");
   EXPECT_EQ(next_touches(), "0 held 95;");
+
+  // Moves and the release that come between two steps: the move is seen before the release.
+  input.touch_move(0, {120, 0});
+  input.touch_move(0, {160, 0});
+  input.touch_up(0);
+  EXPECT_EQ(next_touches(), "0 held 160;");
+  EXPECT_EQ(next_touches(), "0 up 160;");
+  EXPECT_EQ(next_touches(), "");
 }
 
 TEST_F(InputTest, AQuickKeyIsHeldForOneStepAndCanBeConsumed) {
@@ -86,9 +99,10 @@ TEST_F(InputTest, FiveFingersTouchAndASixthDoesNot) {
   finger(SDL_FINGERUP, 101, 0.25);
   finger(SDL_FINGERMOTION, 105, 0.75);
   finger(SDL_FINGERMOTION, 104, 1);
-  EXPECT_EQ(next_touches(), "0 held 500;1 up 250;2 held 500;3 held 500;4 held 1000;");
+  EXPECT_EQ(next_touches(), "0 held 500;1 held 250;2 held 500;3 held 500;4 held 1000;");
 
   finger(SDL_FINGERDOWN, 106, 0);
+  EXPECT_THAT(next_touches(), testing::HasSubstr("1 up 250;"));
   EXPECT_THAT(next_touches(), testing::HasSubstr("1 down 0;"));
 }
 

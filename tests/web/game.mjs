@@ -192,6 +192,29 @@ export class Game {
     await this.rest(tapLength);
   }
 
+  /// A finger goes down at one point of the room and rests for a step; then its moves to another point and its
+  /// release reach the page together, as a busy phone delivers them. Chromium's protocol takes them all at once; a
+  /// WebDriver session takes one action at a time.
+  async flick(from, to, moves = 8) {
+    const state = await this.state();
+    const first = await this.toPage(from, state);
+    const last = await this.toPage(to, state);
+    await this.touch('touchStart', [first]);
+    await this.rest(tapLength);
+    const changes = [];
+    for (let done = 1; done <= moves; ++done) {
+      const share = done / moves;
+      changes.push(['touchMove', [{ x: first.x + (last.x - first.x) * share, y: first.y + (last.y - first.y) * share }]]);
+    }
+    changes.push(['touchEnd', []]);
+    if (this.page.send) {
+      await Promise.all(changes.map(([type, points]) => this.touch(type, points)));
+    } else {
+      for (const [type, points] of changes) await this.touch(type, points);
+    }
+    await this.rest(tapLength);
+  }
+
   /// Takes the pet at its middle and carries it until it stands at the place of the house, holding it at the
   /// view's edge while the camera brings the place into view, then lets go.
   async carryPet(place, seconds = patience) {

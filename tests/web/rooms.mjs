@@ -78,6 +78,22 @@ journey.case('play opens the house', async () => {
   await game.shot('house');
 });
 
+journey.case('a swipe whose moves and release come together, as on a busy phone, scrolls the house both ways', async () => {
+  for (const way of [1, -1]) {
+    const [x, , w] = (await game.state()).view;
+    const from = { x: x + w / 2 + way * 200, y: 40 };
+    await game.flick(from, { x: from.x - way * 400, y: from.y });
+    await game.waitFor('the house to scroll', (state) => way * (state.view[0] - x) > 100);
+  }
+  // The pet, which may have walked back into the view, stands still for the next case to take it.
+  let last;
+  await game.waitFor('the house at rest', (state) => {
+    const resting = JSON.stringify(state.view) === last && game.all('NewGreenCharacter', state)[0]?.status === 0;
+    last = JSON.stringify(state.view);
+    return resting;
+  });
+});
+
 journey.case('the pet carried onto the fridge opens it, which leads to the kitchen and back home', async () => {
   const fridge = await game.the('DecorForDndKitchenFridge');
   await game.carryPet({ x: fridge.x, y: 450 });

@@ -64,12 +64,13 @@ void MtCameraControllerMainRoom::on_step() {
 void MtCameraControllerMainRoom::follow_finger() {
   ++timer_start_md;
   const bool is_left = !at_least(mt_mouse_x, drag);
-  // A finger resting on a button always wobbles a little: no drag until it has left the tap radius.
-  if (held_at_ && point_distance(*held_at_, mt_mouse()) < tap_radius) {
+  // A finger resting on a button always wobbles a little: no drag until it has left the tap radius. Until
+  // then it has gone nowhere, so its first step out is no turn, however far that step goes.
+  if (held_at_) {
     left_of_anchor_ = is_left;
-    return;
+    if (point_distance(*held_at_, mt_mouse()) < tap_radius) return;
+    held_at_.reset();
   }
-  held_at_.reset();
   if (std::exchange(left_of_anchor_, is_left) == is_left) {
     drag_speed = (drag - mt_mouse_x) * start_speed;
     set_x(x + drag_speed);

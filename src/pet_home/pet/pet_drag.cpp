@@ -27,8 +27,11 @@ double edge_scroll(double from_left, double view_width) {
 }  // namespace
 
 void PetDrag::pick_up() {
-  // On its board the pet rolls far from its own position.
-  grip_ = pet_.status == CharStatus::skate ? Vec2{0, 0} : pet_.position() - pet_.mt_mouse();
+  // On its board the pet rolls far from its own position. On the trampoline it stands on the raised mat, far
+  // above its own position, and is held where it is drawn.
+  const Vec2 held_by = pet_.status == CharStatus::trampoline ? pet_.bone_at("root").value_or(pet_.position())
+                                                             : pet_.position();
+  grip_ = pet_.status == CharStatus::skate ? Vec2{0, 0} : held_by - pet_.mt_mouse();
   pre_x.fill(pet_.mt_mouse_x + grip_.x);
   drag_and_drop_etap = DragStage::none;
 

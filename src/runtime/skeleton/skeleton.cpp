@@ -27,6 +27,10 @@ std::optional<int> Skeleton::find_slot(std::string_view name) const {
   return rig_->slot_names.find(name);
 }
 
+std::optional<int> Skeleton::find_bone(std::string_view name) const {
+  return rig_->bone_names.find(name);
+}
+
 bool Skeleton::has_animation(std::string_view name) const {
   return rig_->animation_names.find(name).has_value();
 }

@@ -35,6 +35,7 @@ class Skeleton {
   std::span<const std::string> slot_names() const;
   std::span<const std::string> animation_names() const;
   std::optional<int> find_slot(std::string_view name) const;
+  std::optional<int> find_bone(std::string_view name) const;
   bool has_animation(std::string_view name) const;
   bool has_skin(std::string_view name) const;
   /// The area that always belongs to the bounding box.

@@ -126,6 +126,11 @@ std::span<const PosedSlot> SkeletonPlayer::pose() const {
   return pose_;
 }
 
+Vec2 SkeletonPlayer::bone_origin(int bone) const {
+  pose();
+  return bones_.at(bone).transform.origin;
+}
+
 void SkeletonPlayer::sample_channels() const {
   std::fill(channels_.begin(), channels_.end(), std::nullopt);
   animation_->sample(frame_, elapsed_, channels_);

@@ -65,6 +65,8 @@ class SkeletonPlayer {
 
   /// Every slot, from back to front. Worked out when asked for, and valid until the player changes.
   std::span<const PosedSlot> pose() const;
+  /// Where the bone's origin lies in the current pose, in the skeleton's units.
+  Vec2 bone_origin(int bone) const;
 
  private:
   struct Tint {

@@ -58,6 +58,8 @@ class Instance {
   Rect bbox() const { return bounding_box().value_or(Rect{x, y, x, y}); }
   enum class Precision { box, precise };
   bool contains(Vec2 point, Precision precision = Precision::box) const;
+  /// Where a bone of its skeleton is drawn in the current pose; none without it.
+  std::optional<Vec2> bone_at(std::string_view bone) const { return puppet.bone_at(bone, placement()); }
 
   /// Draws the sprite, when there is one, as the instance looks or in another way.
   void self_draw(Renderer& renderer) const { self_draw(renderer, position(), look); }

@@ -91,6 +91,16 @@ SkeletonPlayer::Progress Puppet::advance() {
   return player_ && speed > 0 ? player_->advance(speed) : SkeletonPlayer::Progress{};
 }
 
+std::optional<Vec2> Puppet::bone_at(std::string_view bone, const Transform& placement) const {
+  if (!player_) return std::nullopt;
+  const std::optional<int> index = player_->skeleton().find_bone(bone);
+  if (!index) {
+    missing_->insert("bone " + std::string(bone));
+    return std::nullopt;
+  }
+  return placement.apply(player_->bone_origin(*index));
+}
+
 std::optional<Rect> Puppet::bounds(const Transform& placement) const {
   std::optional<Rect> all;
   const auto add = [&](const Rect& box) { all = all ? all->joined(box) : box; };

@@ -44,6 +44,8 @@ class Puppet {
 
   SkeletonPlayer::Progress advance();
 
+  /// Where the bone's origin lies in the current pose; none without it.
+  std::optional<Vec2> bone_at(std::string_view bone, const Transform& placement) const;
   /// Around the current pose; none when nothing shows.
   std::optional<Rect> bounds(const Transform& placement) const;
   bool covers(const Transform& placement, Vec2 point) const;

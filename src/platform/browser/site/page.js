@@ -25,6 +25,13 @@ window.pocketmossPageRan = true;
     return;
   }
 
+  /** One sentence over the game, which loads and plays on behind it; a touch takes it away. */
+  function warn(text) {
+    notice.textContent = text;
+    notice.hidden = false;
+    notice.addEventListener('pointerup', () => { notice.hidden = true; }, {once: true});
+  }
+
   // --- Sound may start only after a gesture; the game hears it from where it has got to. ---
 
   const audioContexts = [];
@@ -111,6 +118,7 @@ window.pocketmossPageRan = true;
       stayAwake();
     },
     showNotice,
+    warn,
     showGame() {
       loading.classList.add('gone');
       canvas.focus();
@@ -308,7 +316,8 @@ window.pocketmossPageRan = true;
     });
   }
 
-  // One game per saved game: a second tab is told so, as a second copy of the program would be.
+  // One game per saved game: a second tab is told so, as a second copy of the program would be. A browser that
+  // keeps no data for the site refuses the lock too: the game plays all the same, and unsaved (pre.js).
   if (navigator.locks) {
     navigator.locks.request('pocketmoss', {ifAvailable: true}, (lock) => {
       if (!lock) {
@@ -317,7 +326,7 @@ window.pocketmossPageRan = true;
       }
       start();
       return new Promise(() => {});  // Held as long as the page lives.
-    });
+    }).catch(() => start());
   } else {
     start();
   }
