@@ -60,16 +60,22 @@ export async function closeGift(game) {
   });
 }
 
+/// How long the view must stand still before the house counts as resting: the page is asked several times a step,
+/// so an unchanged view seen twice may be a single step of a glide, which would cancel a tap.
+const stillness = 0.5;
+
 /// Swipes the house until the instance stands well inside the view, then waits for the camera to rest.
 export async function bringIntoView(game, type) {
   let lastView;
+  let stillSince = Date.now();
   return game.waitFor(`a ${type} in view`, async (state) => {
     const [x, , w] = state.view;
     const thing = game.all(type, state)[0];
     if (!thing) return false;
     const middle = centre(thing.box).x;
-    const resting = lastView === x;
+    if (lastView !== x) stillSince = Date.now();
     lastView = x;
+    const resting = Date.now() - stillSince >= stillness * 1000;
     if (middle > x + 150 && middle < x + w - 150) return resting && thing;
     if (!resting) return false;
     const swipe = Math.max(-600, Math.min(600, middle - (x + w / 2)));
