@@ -19,7 +19,7 @@ endforeach()
 add_custom_command(
   OUTPUT ${site}/worker.js
   COMMAND ${CMAKE_COMMAND} -DSITE=${site} -P ${PROJECT_SOURCE_DIR}/cmake/service_worker.cmake
-  DEPENDS pocketmoss ${site}/pocketmoss.data ${site}/pocketmoss.data.js ${page_files} ${site}/icon.png ${app_files}
+  DEPENDS pocketmoss ${package_files} ${site}/pocketmoss.json ${page_files} ${site}/icon.png ${app_files}
           ${page_sources}/site/worker.js ${PROJECT_SOURCE_DIR}/cmake/service_worker.cmake
   COMMENT "Listing the site's files for its service worker" VERBATIM)
 add_custom_target(app_site ALL DEPENDS ${site}/worker.js)

@@ -13,9 +13,11 @@ add_link_options(-fexceptions)
 # Emscripten's standard library is older than the game's C++.
 add_compile_options(-include ${PROJECT_SOURCE_DIR}/src/platform/browser/library_gaps.hpp)
 
-# What needs a desktop: the window host and its copies out of GLX, real files for a message box, curl, and Dear
-# ImGui, whose developer menu the browser has no use for (its place is taken by shell/dev/browser/).
+# What needs a desktop: the window host and its copies out of GLX, real files for a message box, the desktop
+# program itself, curl, and Dear ImGui, whose developer menu the browser has no use for (its place is taken by
+# shell/dev/browser/).
 set(moss_sources_left_out
     "/platform/(headless|network)/"
     "/platform/window/(window_host|window_device|message_box|sub_buffer_copy)\\.cpp$"
+    "/app/program\\.cpp$"
     "/shell/dev/widget_kit\\.cpp$")

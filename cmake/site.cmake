@@ -18,18 +18,31 @@ target_link_options(pocketmoss PRIVATE
   -sFORCE_FILESYSTEM=1 -lidbfs.js --pre-js ${page_sources}/pre.js
   "-sEXPORTED_RUNTIME_METHODS=[FS,FS_createPath,FS_createDataFile,FS_createPreloadedFile,addRunDependency,removeRunDependency,allocateUTF8,UTF8ToString]")
 
-# The packaged files, packed as Emscripten's preloaded package beside the code.
+# The packaged files, in the parts in which the page fetches them (cmake/package_parts.cmake).
 find_program(POCKETMOSS_FILE_PACKAGER file_packager PATHS ${EMSCRIPTEN_ROOT_PATH}/tools /usr/share/emscripten/tools
              NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 file(GLOB_RECURSE baked_files CONFIGURE_DEPENDS ${POCKETMOSS_BAKED_DATA}/*)
+set(parts_list ${PROJECT_SOURCE_DIR}/data/package_parts.txt)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${parts_list})
+file(STRINGS ${parts_list} part_lines REGEX "^part ")
+set(package_files ${site}/pocketmoss.data ${site}/pocketmoss.data.js)
+set(later_parts)
+list(POP_FRONT part_lines)
+foreach(line IN LISTS part_lines)
+  string(REGEX REPLACE "^part +([^ #]+).*" "\\1" name "${line}")
+  list(APPEND later_parts ${name})
+endforeach()
+list(APPEND later_parts rest)
+foreach(name IN LISTS later_parts)
+  list(APPEND package_files ${site}/pocketmoss.${name}.data ${site}/pocketmoss.${name}.json)
+endforeach()
 add_custom_command(
-  OUTPUT ${site}/pocketmoss.data ${site}/pocketmoss.data.js
-  COMMAND ${POCKETMOSS_FILE_PACKAGER} ${site}/pocketmoss.data --preload ${POCKETMOSS_BAKED_DATA}@/data
-          --exclude ${POCKETMOSS_BAKED_DATA}/site/* # The page's own pictures, beside it.
-          --js-output=${site}/pocketmoss.data.js --no-node
-  DEPENDS ${baked_files}
+  OUTPUT ${package_files}
+  COMMAND ${CMAKE_COMMAND} -DDATA=${POCKETMOSS_BAKED_DATA} -DSITE=${site} -DWORK=${PROJECT_BINARY_DIR}/package_parts
+          -DPACKAGER=${POCKETMOSS_FILE_PACKAGER} -P ${PROJECT_SOURCE_DIR}/cmake/package_parts.cmake
+  DEPENDS ${baked_files} ${PROJECT_SOURCE_DIR}/cmake/package_parts.cmake
   WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
-  COMMENT "Packing the baked data" VERBATIM)
+  COMMENT "Packing the baked data in its parts" VERBATIM)
 
 # The page itself, and the game's icon for its tab.
 set(page_files)
@@ -42,7 +55,16 @@ add_custom_command(OUTPUT ${site}/icon.png
                    COMMAND ${CMAKE_COMMAND} -E copy ${POCKETMOSS_BAKED_DATA}/icon.png ${site}/icon.png
                    DEPENDS ${POCKETMOSS_BAKED_DATA}/icon.png VERBATIM)
 
-add_custom_target(site ALL DEPENDS ${site}/pocketmoss.data ${page_files} ${site}/icon.png)
+add_custom_target(site ALL DEPENDS ${package_files} ${page_files} ${site}/icon.png)
 add_dependencies(pocketmoss site)
+
+# What the page fetches to start, with each file's size and SHA-256, so that it can tell a file that arrived
+# damaged or cut short (cmake/site_files.cmake).
+add_custom_command(
+  OUTPUT ${site}/pocketmoss.json
+  COMMAND ${CMAKE_COMMAND} -DSITE=${site} "-DPARTS=${later_parts}" -P ${PROJECT_SOURCE_DIR}/cmake/site_files.cmake
+  DEPENDS pocketmoss ${package_files} ${PROJECT_SOURCE_DIR}/cmake/site_files.cmake
+  COMMENT "Listing the files that the page fetches" VERBATIM)
+add_custom_target(site_files ALL DEPENDS ${site}/pocketmoss.json)
 
 include(${PROJECT_SOURCE_DIR}/cmake/app_site.cmake)

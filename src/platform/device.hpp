@@ -31,6 +31,9 @@ class Device {
   /// True once after the window has lost what it showed, as when it was uncovered: the next picture draws and
   /// shows all of it.
   virtual bool take_lost_picture() { return false; }
+  /// The colour of the window around the game's picture, where the window's shape is not the game's:
+  /// 0xRRGGBB.
+  virtual int bars_color() const { return 0x000000; }
 
   virtual void keep_awake() = 0;
   virtual void open_url(std::string_view address) = 0;

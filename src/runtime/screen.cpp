@@ -97,7 +97,7 @@ void Screen::draw_window(Renderer& renderer, bool redraws) {
 }
 
 void Screen::draw_window_layers(Renderer& renderer, const Rect& pixels) {
-  if (Size{pixels.size()} != device_.window_size()) renderer.clear(colors::black);
+  if (Size{pixels.size()} != device_.window_size()) renderer.clear(Color::hex(device_.bars_color()));
   if (draws_application_surface) {
     const auto copy = renderer.use_blend(Blend::off);
     renderer.draw(*application_surface_, pixels);

@@ -35,7 +35,9 @@ class Baking : public testing::Test {
   PictureInfo info(const std::string& path) const {
     return read_picture_info(read_file(packaged(path)).value()).value();
   }
-  Image image(const std::string& path) const { return decode_png(read_file(packaged(path)).value()).value(); }
+  Image image(const std::string& path) const {
+    return decode_picture(read_file(packaged(path)).value()).value();
+  }
 
   static Color color_at(const Image& image, Size pixel) {
     const std::uint8_t* bytes = &image.bytes.at(image.offset(pixel));

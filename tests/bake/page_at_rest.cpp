@@ -16,8 +16,9 @@ PageAtRest::PageAtRest(const Package& package, const std::string& name)
     const std::string png = package.read(player_.skeleton().pictures()[slot.picture]).value();
     const PictureInfo info = read_picture_info(png).value();
     pieces_.push_back(
-        {slot_name.starts_with("slot") ? std::stoi(slot_name.substr(4)) : line_work, decode_png(png).value(),
-         info, Transform::place(info.origin * info.density, Vec2(info.density)) * slot.transform.inverse()});
+        {slot_name.starts_with("slot") ? std::stoi(slot_name.substr(4)) : line_work,
+         decode_picture(png).value(), info,
+         Transform::place(info.origin * info.density, Vec2(info.density)) * slot.transform.inverse()});
   }
   std::reverse(pieces_.begin(), pieces_.end());
 }

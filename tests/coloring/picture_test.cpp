@@ -58,7 +58,7 @@ constexpr Vec2 sky_left{48, 192};
 constexpr Vec2 sky_right{696, 288};
 
 Color exported_sky(const Storage& storage) {
-  const Image exported = decode_png(storage.read(export_path("dogs")).value()).value();
+  const Image exported = decode_picture(storage.read(export_path("dogs")).value()).value();
   return ColoringTest::color_at(exported, {620, 10});
 }
 
@@ -69,7 +69,7 @@ TEST_F(Picture, PaintSpreadsFromTheFingerAndIsExportedAtOnce) {
   EXPECT_THAT(seen_at(sky_right), LooksLike(unpainted));
 
   let_the_saves_land();
-  const Image exported = decode_png(storage().read("./saves/save_dogs.png").value()).value();
+  const Image exported = decode_picture(storage().read("./saves/save_dogs.png").value()).value();
   EXPECT_EQ(exported.size, Size(632, 378));
   EXPECT_THAT(color_at(exported, {620, 10}), LooksLike(orange));
   EXPECT_EQ(color_at(exported, {316, 374}), unpainted);

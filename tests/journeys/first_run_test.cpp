@@ -108,5 +108,40 @@ TEST_F(FirstRun, TheChildHatchesThePetLearnsToCareForItIsPaidAndFeedsItBoughtFoo
   EXPECT_THAT(game().missing_assets, IsEmpty());
 }
 
+// The browser fetches the package part after part, and the game starts on the first: each room must find what
+// it shows in the parts that its own needs, and a room of a later part waits for that part.
+TEST_F(FirstRun, EachPartOfAPackageInPartsHoldsItsRoomsAndALaterRoomWaitsForItsPart) {
+  age_given = false;
+  options.package_in_parts = true;
+  set_stored("tutor_checkpoint_1_food", 1);
+  launch();
+  give_a_birth_year();
+  step(seconds(5));
+  EXPECT_EQ(room(), rm_free_res);
+  EXPECT_TRUE(game().platform.package.is_awaited());
+  EXPECT_THAT(game().missing_assets, IsEmpty());
+
+  host().package().part_arrived();
+  hatch();
+  EXPECT_FALSE(game().platform.package.is_awaited());
+  for (const auto& [want, furniture] : {std::pair{NeedKind::toilet, Furniture::toilet},
+                                        {NeedKind::boredom, Furniture::skate},
+                                        {NeedKind::dirt, Furniture::bath},
+                                        {NeedKind::tiredness, Furniture::bed}}) {
+    follow_the_arrow(want, furniture);
+    wait_for_action_end();
+  }
+  EXPECT_THAT(game().missing_assets, IsEmpty());
+
+  drop_on(Furniture::table);
+  step(seconds(5));
+  EXPECT_NE(room(), rm_house_kitchen);
+  EXPECT_TRUE(game().platform.package.is_awaited());
+  host().package().part_arrived();
+  EXPECT_TRUE(game().platform.package.is_whole());
+  wait_for_room(rm_house_kitchen);
+  EXPECT_THAT(game().missing_assets, IsEmpty());
+}
+
 }  // namespace
 }  // namespace moss

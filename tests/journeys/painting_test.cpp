@@ -33,12 +33,14 @@ class PaintingJourney : public ColoringTest {
   /// On the big dog's ear.
   Color seen_in_frame() { return seen_at(frame().position() + Vec2{-44, -28}); }
 
+  ColoringGaleryBtn& dogs_tile() {
+    return the<ColoringGaleryBtn>([](const auto& each) { return each.name == "dogs"; });
+  }
   /// The sky on the picture's tile.
   Color seen_in_gallery() {
     tap_button(the<GoToRoom>());
     wait_for_room(rm_painting_gallery);
-    const auto& tile = the<ColoringGaleryBtn>([](const auto& each) { return each.name == "dogs"; });
-    const Color sky = seen_at(tile.position() + Vec2{-112, -62});
+    const Color sky = seen_at(dogs_tile().position() + Vec2{-112, -62});
     tap_button(the<ColoringGaleryBack>());
     wait_for_room(rm_painting);
     return sky;
@@ -78,6 +80,69 @@ TEST_F(PaintingJourney, APaintingHangsInItsFrameThroughARestartUntilItIsErased) 
   EXPECT_EQ(seen_in_frame(), bare_canvas);
   EXPECT_EQ(stored("coins"), 3);
 }
+
+// The picture, and the big dog's head and its scarf on the colouring screen.
+constexpr Vec2 picture_at{368, 353};
+constexpr Vec2 head{365, 250};
+constexpr Vec2 scarf{365, 385};
+
+enum class Exit { back_key, back_arrow, gallery };
+
+struct QuickExit {
+  Exit exit;
+  int steps_after_lifting;
+};
+
+void PrintTo(const QuickExit& exit, std::ostream* out) {
+  constexpr const char* names[]{"BackKey", "BackArrow", "Gallery"};
+  *out << names[static_cast<int>(exit.exit)] << exit.steps_after_lifting;
+}
+
+class QuickExitJourney : public PaintingJourney, public testing::WithParamInterface<QuickExit> {};
+
+// The export is drawn over several frames after a tap; a child may be gone before they have passed.
+TEST_P(QuickExitJourney, KeepsTheLastPaintOnDiskInTheGalleryAndOnTheWall) {
+  const auto [exit, steps_after_lifting] = GetParam();
+  set_stored("dogs_painted_proc", 1);
+  go_to_the_frame();
+  tap_the_frame();
+  tap(head);
+  tap(paint_blob(blue));
+  if (exit == Exit::back_key) {
+    tap(scarf);
+    step(steps_after_lifting);
+    press_key(Key::back);
+  } else {
+    tap(exit == Exit::gallery ? static_cast<Instance&>(the<GoToRoom>()) : the<ColoringBtnBack>());
+    step(steps_after_lifting);
+    tap(scarf);
+  }
+  wait_for_room(exit == Exit::gallery ? rm_painting_gallery : rm_house);
+
+  painting_saves(game()).wait_for_all(game());
+  const Image exported = decode_picture(storage().read(export_path("dogs")).value()).value();
+  const auto in_export = [](Vec2 point) { return Size{point - picture_at + Vec2{316, 189}}; };
+  EXPECT_THAT(color_at(exported, in_export(head)), LooksLike(orange));
+  EXPECT_THAT(color_at(exported, in_export(scarf)), LooksLike(blue));
+
+  // The tile and the frame show the painting smaller, around their middle.
+  const auto [shown_at, scale] =
+      exit == Exit::gallery ? std::pair(dogs_tile().position(), 0.39) : std::pair(frame().position(), 0.4);
+  const auto seen_there = [&](Vec2 point) { return seen_at(shown_at + (point - picture_at) * scale); };
+  EXPECT_THAT(seen_there(head), LooksLike(orange));
+  EXPECT_THAT(seen_there(scarf), LooksLike(blue));
+}
+
+std::vector<QuickExit> quick_exits() {
+  std::vector<QuickExit> exits;
+  for (const Exit exit : {Exit::back_key, Exit::back_arrow, Exit::gallery}) {
+    for (int steps = 0; steps < 8; ++steps) exits.push_back({exit, steps});
+  }
+  return exits;
+}
+
+INSTANTIATE_TEST_SUITE_P(Painting, QuickExitJourney, testing::ValuesIn(quick_exits()),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace moss

@@ -1,3 +1,10 @@
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include "pet_home/actions/action_buttons.hpp"
 #include "pet_home/actions/prev_action.hpp"
 #include "pet_home/decor/interac_parent.hpp"
@@ -8,6 +15,57 @@ namespace moss {
 namespace {
 
 using namespace testing;
+
+namespace fs = std::filesystem;
+
+/// Every file in the folder, with its bytes.
+using Files = std::map<fs::path, std::string>;
+
+Files files_in(const fs::path& folder) {
+  Files files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (!entry.is_regular_file()) continue;
+    std::ostringstream bytes;
+    bytes << std::ifstream(entry.path(), std::ios::binary).rdbuf();
+    files[fs::relative(entry.path(), folder)] = bytes.str();
+  }
+  return files;
+}
+
+void put_back(const fs::path& folder, const Files& files) {
+  for (const auto& entry : fs::directory_iterator(folder)) fs::remove_all(entry.path());
+  for (const auto& [name, bytes] : files) {
+    fs::create_directories((folder / name).parent_path());
+    std::ofstream(folder / name, std::ios::binary) << bytes;
+  }
+}
+
+/// The files that are replaced in a folder, in the order in which they reach the disk.
+class Replacements {
+ public:
+  explicit Replacements(const fs::path& folder) : watch_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    ::inotify_add_watch(watch_, folder.c_str(), IN_MOVED_TO);
+  }
+  Replacements(const Replacements&) = delete;
+  Replacements& operator=(const Replacements&) = delete;
+  ~Replacements() { ::close(watch_); }
+
+  std::vector<fs::path> take() {
+    std::vector<fs::path> names;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t length; (length = ::read(watch_, buffer, sizeof buffer)) > 0;) {
+      for (const char* at = buffer; at < buffer + length;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(at);
+        names.emplace_back(event->name);
+        at += sizeof(inotify_event) + event->len;
+      }
+    }
+    return names;
+  }
+
+ private:
+  int watch_;
+};
 
 struct ActionCase {
   std::string name;
@@ -98,6 +156,41 @@ TEST_P(EachAction, LeftDuringItsEndIsPaidOnce) {
   wait_for_action_end();
   step(seconds(4));
   EXPECT_EQ(stored("coins"), action.prize);
+}
+
+// The game may be killed after any of the writes of the step in which the action ends.
+TEST_P(EachAction, IsPaidOnceWhereverAKillFallsAsItEnds) {
+  start_with_need(400);
+  const fs::path& folder = storage_folder().path();
+  Replacements replacements(folder);
+  Files before;
+  std::vector<fs::path> written;
+  while (pet().status != CharStatus::idle) {
+    before = files_in(folder);
+    replacements.take();
+    step();
+    written = replacements.take();
+  }
+  const Files after = files_in(folder);
+  ASSERT_THAT(written, Not(IsEmpty()));
+
+  for (std::size_t kept = 0; kept <= written.size(); ++kept) {
+    SCOPED_TRACE(testing::PrintToString(std::vector(written.begin(), written.begin() + kept)));
+    quit();
+    // Only the last bytes of a file are known, so a file written twice counts as written at its last write.
+    Files on_disk = before;
+    for (const fs::path& file : written) {
+      if (std::find(written.begin() + static_cast<std::ptrdiff_t>(kept), written.end(), file) ==
+          written.end())
+        on_disk[file] = after.at(file);
+    }
+    put_back(folder, on_disk);
+    launch_bare();
+    go_to(rm_house);
+    wait_for_action_end();
+    step(seconds(6));
+    EXPECT_EQ(stored("coins"), action.prize);
+  }
 }
 
 TEST_P(EachAction, IsFinishedByARewardedVideo) {

@@ -57,6 +57,18 @@ TEST_F(PetNeeds, TimeThatTheClockGivesBackIsNotLivedTwice) {
   EXPECT_NEAR(pet().needs.hunger, 5189, 9) << "put right while the game was closed";
 }
 
+TEST_F(PetNeeds, AClockOnceFarAheadLetsThePetLiveOnOncePutRight) {
+  constexpr Timestamp century = 100LL * 365 * 24 * 3600;
+  enter_house();
+  go_to(rm_bare);
+  save_char_state(game(), {host().clock().now() + century, CharStatus::idle, {.hunger = 5000}});
+  go_to(rm_house);
+  const double hunger = pet().needs.hunger;
+  EXPECT_NEAR(hunger, 5000, 9) << "the century is not lived";
+  come_back_after(100);
+  EXPECT_EQ(pet().needs.hunger, hunger + 900) << "grown while the game was closed";
+}
+
 TEST_F(PetNeeds, ADateWrittenInAnotherTimeZoneMeansTheSameMoment) {
   launch_bare();
   const Timestamp stamp = load_char_state(game()).stamp;

@@ -1,5 +1,8 @@
 #include "platform/input.hpp"
 
+#include <utility>
+#include <vector>
+
 #include <SDL_events.h>
 #include <gmock/gmock.h>
 
@@ -25,11 +28,11 @@ struct InputTest : testing::Test {
   }
 
   void send(const SDL_Event& event) { translator.handle(event, {1000, 500}, 2); }
-  void finger(Uint32 type, SDL_FingerID id, float x, SDL_TouchID screen = 7) {
-    send({.tfinger = {.type = type, .touchId = screen, .fingerId = id, .x = x}});
+  void finger(Uint32 type, SDL_FingerID id, float x, SDL_TouchID screen = 7, float y = 0) {
+    send({.tfinger = {.type = type, .touchId = screen, .fingerId = id, .x = x, .y = y}});
   }
-  void mouse(Uint32 type, int x, Uint32 device = 0) {
-    send({.button = {.type = type, .which = device, .button = SDL_BUTTON_LEFT, .x = x}});
+  void mouse(Uint32 type, int x, Uint32 device = 0, int y = 0) {
+    send({.button = {.type = type, .which = device, .button = SDL_BUTTON_LEFT, .x = x, .y = y}});
   }
   void key(Uint32 type, SDL_Keycode code) { send({.key = {.type = type, .keysym = {.sym = code}}}); }
 
@@ -103,6 +106,30 @@ TEST_F(InputTest, TheMouseIsTouchZeroAndNothingCountsTwice) {
 
   mouse(SDL_MOUSEBUTTONUP, 30);
   EXPECT_EQ(next_touches(), "0 held 500;");
+}
+
+TEST_F(InputTest, AWindowShownTurnedTakesTouchesWhereItShowsThem) {
+  // A finger and then the mouse a fifth of the way across the screen and nine tenths down it, where SDL
+  // measures both along the screen: the window's own point there, for each way that the window may be turned.
+  const std::vector<std::pair<int, Vec2>> cases{
+      {0, {200, 450}}, {1, {900, 400}}, {2, {800, 50}}, {3, {100, 100}}, {-1, {100, 100}}};
+  for (const auto& [turns, expected] : cases) {
+    translator.set_quarter_turns(turns);
+    finger(SDL_FINGERDOWN, 1, 0.2F, 7, 0.9F);
+    input.begin_step();
+    const Vec2 touched = input.touch(0).position;
+    finger(SDL_FINGERUP, 1, 0.2F, 7, 0.9F);
+    input.begin_step();
+    mouse(SDL_MOUSEBUTTONDOWN, 100, 0, 225);
+    input.begin_step();
+    const Vec2 clicked = input.touch(0).position;
+    mouse(SDL_MOUSEBUTTONUP, 100, 0, 225);
+    input.begin_step();
+    for (const Vec2& point : {touched, clicked}) {
+      EXPECT_NEAR(point.x, expected.x, 0.01) << turns << " quarter turns";
+      EXPECT_NEAR(point.y, expected.y, 0.01) << turns << " quarter turns";
+    }
+  }
 }
 
 TEST_F(InputTest, LosingTheFocusLetsGoOfEverything) {

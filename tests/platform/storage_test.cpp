@@ -156,6 +156,40 @@ TEST(PackageTest, FindsFilesInAnyLetterCase) {
   EXPECT_THAT(package.list("UI/icons/", "*.png"), ElementsAre("Apple.PNG", "coin.png"));
 }
 
+TEST(PackageTest, InPartsHasAFileAndARoomOnceTheirPartHasArrived) {
+  const TempFolder folder;
+  for (const char* file : {"logo/a.png", "ui/b.png", "ui/big/c.png", "paint/spr_gallery_d.png", "race/e.png"})
+    folder.write(file, "x");
+  Package package(folder.path());
+  package.expect_parts(
+      PackageParts::parse("# The start.\npart start\nroom rm_start\nlogo/\nui/big/C.png  # early\n"
+                          "part house\nroom rm_house\nUI/\npaint/spr_gallery_*\n"));
+
+  EXPECT_TRUE(package.exists("logo/a.png"));
+  EXPECT_TRUE(package.exists("UI/big/c.png"));
+  EXPECT_FALSE(package.exists("ui/b.png"));
+  EXPECT_THAT(package.list("ui/big", "*"), ElementsAre("c.png"));
+  EXPECT_TRUE(package.has_room("rm_start"));
+  EXPECT_FALSE(package.is_awaited());
+  EXPECT_FALSE(package.has_room("rm_house"));
+  EXPECT_TRUE(package.is_awaited());
+
+  package.part_arrived();
+  EXPECT_FALSE(package.is_awaited());
+  EXPECT_TRUE(package.has_room("rm_house"));
+  EXPECT_TRUE(package.exists("paint/spr_gallery_d.png"));
+  EXPECT_FALSE(package.exists("race/e.png"));
+  EXPECT_FALSE(package.has_room("rm_race"));
+
+  package.part_arrived();
+  EXPECT_TRUE(package.is_whole());
+  EXPECT_TRUE(package.exists("race/e.png"));
+  EXPECT_TRUE(package.has_room("rm_race"));
+  EXPECT_FALSE(package.is_awaited());
+
+  EXPECT_THROW(PackageParts::parse("logo/\npart start\n"), std::invalid_argument);
+}
+
 TEST(BoundedLogTest, KeepsTheNewestLinesWithinItsLimitAcrossRuns) {
   const TempFolder folder;
   const fs::path file = folder / "logs/crash.log";

@@ -79,7 +79,7 @@ TEST_F(Playtest, AShotIsOneDrawnStepAtTheWindowsSize) {
   host().resize({640, 400});
   run({"goto rm_bare", "step 20", "shot " + (storage_folder() / "a shot.png").string()});
 
-  const auto image = decode_png(read_file(storage_folder() / "a shot.png").value_or(""));
+  const auto image = decode_picture(read_file(storage_folder() / "a shot.png").value_or(""));
   ASSERT_TRUE(image);
   EXPECT_EQ(image->size, Size(640, 400));
   EXPECT_EQ(image->bytes[image->offset({639, 399})], 255);

@@ -88,9 +88,7 @@ function styleMark() {
   return game.page.evaluate(`getComputedStyle(document.documentElement).getPropertyValue('--site-version').trim()`);
 }
 
-/// Starts the page again. What a page's audio contexts last said goes with it: a reload need not tell.
 async function reload() {
-  game.page.audio.clear();
   await game.page.reload();
 }
 
@@ -204,7 +202,7 @@ journey.case('a hidden page holds the steps and the sound; shown, the needs have
   const before = await game.the('NewGreenCharacter');
   const hiddenFrom = Date.now();
   const other = await hide();
-  await game.poll('the sound to pause', () => !soundIsOn(game.page));
+  await game.poll('the sound to pause', async () => !(await soundIsOn(game.page)));
   await new Promise((done) => setTimeout(done, awaySeconds * 1000));
   await show(other);
   await game.waitFor('sound again', () => soundIsOn(game.page));

@@ -26,10 +26,27 @@ export function chromiumVersion() {
 /// One page of the browser: a target with a session of its own.
 export class Page {
   constructor(browser, targetId, sessionId) {
+    this.engine = 'chromium';
     this.browser = browser;
     this.targetId = targetId;
     this.sessionId = sessionId;
     this.listeners = new Map();
+    this.thrown = [];
+    this.on('Runtime.exceptionThrown', ({ exceptionDetails }) => {
+      this.thrown.push(exceptionDetails.exception?.description ?? exceptionDetails.text);
+    });
+  }
+
+  /// A tab of the size, which takes touches, and runs the script before each of its documents.
+  async prepare({ width, height, beforeLoad }) {
+    await this.send('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor: 1, mobile: false });
+    await this.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
+    if (beforeLoad) await this.send('Page.addScriptToEvaluateOnNewDocument', { source: beforeLoad });
+  }
+
+  /// What the page's scripts have thrown so far.
+  async thrownSoFar() {
+    return this.thrown;
   }
 
   send(method, params = {}) {
@@ -96,7 +113,41 @@ export class Page {
     return Buffer.from(data, 'base64');
   }
 
+  /// Fingers on the glass, as a touch screen tells the page: `touchStart`, `touchMove` or `touchEnd`, with the
+  /// CSS points of the fingers that are down after it, each with its `id`.
+  touch(type, points) {
+    return this.send('Input.dispatchTouchEvent', {
+      type,
+      touchPoints: points.map(({ x, y, id = 0 }) => ({ x, y, id, radiusX: 4, radiusY: 4, force: 1 })),
+    });
+  }
+
+  /// A click of the mouse's main button at a CSS point, held for a few of the page's frames.
+  async click({ x, y }) {
+    const press = (type) => this.send('Input.dispatchMouseEvent', { type, x, y, button: 'left', buttons: 1, clickCount: 1 });
+    await press('mousePressed');
+    for (let frame = 0; frame < 4; ++frame) {
+      await this.evaluate('new Promise((done) => { requestAnimationFrame(() => done(true)); setTimeout(done, 100); })');
+    }
+    await press('mouseReleased');
+  }
+
+  /// A key pressed and let go: `Escape` or `Backspace`.
+  async key(name) {
+    const keyCode = { Escape: 27, Backspace: 8 }[name];
+    for (const type of ['keyDown', 'keyUp']) {
+      await this.send('Input.dispatchKeyEvent', { type, key: name, code: name, windowsVirtualKeyCode: keyCode });
+    }
+  }
+
+  /// What the browser's own back button or gesture does: it goes to the entry before in the tab's history.
+  async back() {
+    const { currentIndex, entries } = await this.send('Page.getNavigationHistory');
+    if (currentIndex > 0) await this.send('Page.navigateToHistoryEntry', { entryId: entries[currentIndex - 1].id });
+  }
+
   close() {
+    this.browser.pages.delete(this.sessionId);
     return this.browser.send('Target.closeTarget', { targetId: this.targetId });
   }
 }
@@ -134,6 +185,7 @@ export class Browser {
   }
 
   constructor(child, profile, ownProfile) {
+    this.engine = 'chromium';
     this.child = child;
     this.profile = profile;
     this.ownProfile = ownProfile;

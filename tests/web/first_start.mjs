@@ -23,14 +23,14 @@ journey.case('the page loads the game, which starts with its logo and stays sile
   await game.shot('loading');
   await game.waitForRoom('rm_start');
   await game.shot('logo');
-  check(!soundIsOn(game.page), 'Sound plays before the first touch.');
+  check(!(await soundIsOn(game.page)), 'Sound plays before the first touch.');
 });
 
 journey.case('a first start asks a grown-up for a year of birth, in silence', async () => {
   await game.waitForRoom('rm_age_input');
   await game.the('AgeInputConfirm');
   await game.shot('age-gate');
-  check(!soundIsOn(game.page), 'Sound plays before the first touch.');
+  check(!(await soundIsOn(game.page)), 'Sound plays before the first touch.');
   const { events } = await game.ask('events');
   check(Array.isArray(events) && events.some((event) => event.name === 'new_session'), 'No new session was reported.');
   const { lines } = await game.ask('log');
@@ -104,6 +104,6 @@ journey.case('a killed browser keeps every save', async (world) => {
   await game.waitForRoom('rm_menu');
   checkEqual(await saves(), kept.saves, 'the user data after the browser was killed');
   await game.shot('menu-after-kill');
-});
+}, { cannot: { webkit: 'WebKitWebDriver can neither kill its browser nor start it again on the same storage' } });
 
 await journey.run();

@@ -1,8 +1,10 @@
 // A browser tab on a touch screen: the first touch has the page fill the screen, the game shows the room it is in
-// whole in the middle of the new shape and fits its view to that shape at the next room, and every tap and drag
-// after that lands as before. An app on the home screen, and a browser that cannot fill the screen, ask for nothing.
+// whole in the middle of the new shape, with bars in the loading screen's colour, and fits its view to that shape at
+// the next room, and every tap and drag after that lands as before. A player who leaves the full screen has it again
+// at the next touch. An app on the home screen, and a browser that cannot fill the screen, ask for nothing.
 
-import { Game } from './game.mjs';
+import { inflateSync } from 'node:zlib';
+import { Game, centre } from './game.mjs';
 import { Journey, check, checkEqual, height, prepare, width } from './play.mjs';
 import { bringIntoView, closeGift, giveBirthYear, screenCentre } from './steps.mjs';
 
@@ -58,6 +60,20 @@ function pageShape(page) {
   })()`);
 }
 
+/// The colour of one CSS pixel of the page, as [red, green, blue], from a picture of it one pixel large.
+async function pixelAt(page, x, y) {
+  const clip = { x: Math.round(x), y: Math.round(y), width: 1, height: 1, scale: 1 };
+  const png = Buffer.from((await page.send('Page.captureScreenshot', { format: 'png', clip })).data, 'base64');
+  const data = [];
+  for (let at = 8; at < png.length;) {
+    const length = png.readUInt32BE(at);
+    if (png.toString('latin1', at + 4, at + 8) === 'IDAT') data.push(png.subarray(at + 8, at + 8 + length));
+    at += 12 + length;
+  }
+  // Its one row: a filter byte, which predicts nothing for a first pixel, and the pixel.
+  return [...inflateSync(Buffer.concat(data)).subarray(1, 4)];
+}
+
 /// A tab as the browser gives it, without an emulated size: its page has the window less the browser's own bar.
 async function openTab(world, beforeLoad) {
   const browser = await world.launch();
@@ -92,6 +108,11 @@ journey.case('the first touch fills the screen, where the room shows whole until
   // The touch opened the list of years, in the room fitted to the tab.
   await game.the('AgeInputBtn');
   checkEqual(game.last.view, tabView, 'the view until the next room');
+  // The tab's view, wider than the screen, shows across it with bars above and below.
+  const band = (height - (width * tabView[3]) / tabView[2]) / 2;
+  check(band >= 2, `The bars are ${band} pixels high.`);
+  const loading = await game.page.evaluate(`getComputedStyle(document.getElementById('loading')).backgroundColor`);
+  checkEqual(`rgb(${(await pixelAt(game.page, width / 2, band / 2)).join(', ')})`, loading, 'the bars\' colour');
   await game.shot('full-screen-same-room');
   await giveBirthYear(game);
   const menu = await game.waitForRoom('rm_menu');
@@ -118,7 +139,22 @@ journey.case('in full screen the pet carried onto the fridge opens it, and swipe
   await game.tap(television);
   await game.waitForRoom('rm_select_mini_game');
   checkEqual((await pageShape(game.page)).filled, true, 'full screen at the end');
+});
+
+journey.case('a player who leaves the full screen has it again at the next touch, each time', async () => {
+  const filled = () => game.page.evaluate('document.fullscreenElement === document.documentElement');
+  for (let time = 1; time <= 2; ++time) {
+    // As the back gesture or Escape leaves it.
+    await game.page.evaluate('document.exitFullscreen()');
+    await game.poll('the page out of full screen', async () => !(await filled()));
+    // A touch on the list of mini games, which lies where the page shows it in the smaller tab.
+    await game.tap(centre((await game.the('Dlg', (dialog) => dialog.name === 'mini_games')).box));
+    await game.poll(`full screen again, time ${time}`, filled);
+  }
+  await game.shot('full-screen-again');
   checkEqual(await game.page.evaluate('window.touchesNotHeld'), [], 'the touches that the page could not hold');
+  await game.tap(await game.the('BtnCloseDlgMiniGames'));
+  await game.waitForRoom('rm_house');
   await game.page.close();
 });
 

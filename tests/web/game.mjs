@@ -123,11 +123,16 @@ export class Game {
     return this.waitFor(`a ${type} in ${room}`, (state) => state.room === room && this.all(type, state)[0], seconds);
   }
 
-  /// Where the canvas stands in the page, in CSS pixels.
+  /// Where the canvas stands in the page, in CSS pixels, and the quarter turns clockwise that the page shows it by.
   async canvas() {
     const rect = await this.page.evaluate(`(() => {
-      const r = document.querySelector('canvas')?.getBoundingClientRect();
-      return r && { left: r.left, top: r.top, width: r.width, height: r.height };
+      const canvas = document.querySelector('canvas');
+      if (!canvas) return undefined;
+      const r = canvas.getBoundingClientRect();
+      const transform = getComputedStyle(canvas).transform;
+      const turn = transform && transform !== 'none' ? new DOMMatrix(transform) : undefined;
+      const turns = turn ? Math.round(Math.atan2(turn.b, turn.a) / (Math.PI / 2)) : 0;
+      return { left: r.left, top: r.top, width: r.width, height: r.height, turns: (turns + 4) % 4 };
     })()`);
     if (!rect) throw new Error('The page has no canvas.');
     return rect;
@@ -135,22 +140,22 @@ export class Game {
 
   /// The CSS point of the page that shows a point of the room. The game shows its view as large as it fits, in the
   /// middle of the canvas: on the whole canvas once a room has fitted the view to it, and on a band of it while
-  /// the room goes on after the canvas has changed its shape.
+  /// the room goes on after the canvas has changed its shape. A canvas turned a quarter shows it turned with it.
   async toPage(point, state = this.last) {
     const [x, y, w, h] = state.view;
     const rect = await this.canvas();
-    const scale = Math.min(rect.width / w, rect.height / h);
-    return {
-      x: rect.left + (rect.width - w * scale) / 2 + (point.x - x) * scale,
-      y: rect.top + (rect.height - h * scale) / 2 + (point.y - y) * scale,
-    };
+    const [width, height] = rect.turns % 2 ? [rect.height, rect.width] : [rect.width, rect.height];
+    const scale = Math.min(width / w, height / h);
+    // Shares of the canvas's own width and height, and then of its box on the page.
+    const across = ((width - w * scale) / 2 + (point.x - x) * scale) / width;
+    const down = ((height - h * scale) / 2 + (point.y - y) * scale) / height;
+    const [u, v] = [[across, down], [1 - down, across], [1 - across, 1 - down], [down, 1 - across]][rect.turns];
+    return { x: rect.left + u * rect.width, y: rect.top + v * rect.height };
   }
 
+  /// `touchStart`, `touchMove` or `touchEnd`, with the CSS points of the fingers that are down after it.
   async touch(type, points) {
-    await this.page.send('Input.dispatchTouchEvent', {
-      type,
-      touchPoints: points.map(({ x, y, id = 0 }) => ({ x, y, id, radiusX: 4, radiusY: 4, force: 1 })),
-    });
+    await this.page.touch(type, points);
   }
 
   /// A finger rests so long, and for at least a few of the page's frames.

@@ -4,7 +4,8 @@
 // account of the browser's processes.
 //
 //   node measure.mjs FIGURE --site DIR
-//   FIGURE: house, race, colouring, logo, heap, tab-memory, wakes, layers, gate-share, house-share, race-share
+//   FIGURE: house, race, colouring, logo, heap, tab-memory, wakes, layers, gate-share, house-share, race-share,
+//   gate-bytes, gate-fast, gate-slow
 
 import { execFileSync } from 'node:child_process';
 import { readdirSync, readFileSync } from 'node:fs';
@@ -165,7 +166,7 @@ async function logo(browser, url) {
   const [atLogo, code] = await page.evaluate(`[
     window.mossRecord.logo,
     Math.max(...performance.getEntriesByType('resource')
-      .filter(({ name }) => /\\.(wasm|data)$/.test(name)).map(({ responseEnd }) => responseEnd)),
+      .filter(({ name }) => /pocketmoss\\.(wasm|data)$/.test(name)).map(({ responseEnd }) => responseEnd)),
   ]`);
   return { value: atLogo / 1000, note: `from navigation; the code and the data in at ${(code / 1000).toFixed(2)} s` };
 }
@@ -425,6 +426,62 @@ async function share(browser, url, screen) {
   };
 }
 
+/// The networks of a first visit: a phone's good connection, and a slow one ("slow 4G"). Bytes a second.
+const networks = {
+  fast: { latency: 40, downloadThroughput: 10e6 / 8, uploadThroughput: 5e6 / 8, name: '10 Mbit/s, 40 ms' },
+  slow: { latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 0.75e6 / 8, name: '1.6 Mbit/s, 150 ms' },
+};
+
+/// A first visit in a fresh profile over the emulated network, from navigation to the age gate's confirm button on
+/// show. Counts every byte that the network delivered to the page meanwhile, headers included, as the browser's
+/// network service reports them, and what it still fetched after.
+async function firstVisit(url, network) {
+  const browser = await Browser.launch();
+  try {
+    const page = await prepare(await browser.newPage());
+    const received = new Map();
+    page.on('Network.dataReceived', ({ requestId, encodedDataLength }) => {
+      received.set(requestId, (received.get(requestId) ?? 0) + encodedDataLength);
+    });
+    page.on('Network.loadingFinished', ({ requestId, encodedDataLength }) => {
+      // The whole, headers included, in place of the parts.
+      received.set(requestId, encodedDataLength);
+    });
+    await page.send('Network.enable');
+    await page.send('Network.setCacheDisabled', { cacheDisabled: false });
+    const { name, ...conditions } = network;
+    await page.send('Network.emulateNetworkConditions', { offline: false, ...conditions });
+    await page.navigate(url);
+    const game = new Game(page);
+    // The game answers only once it runs; until then the page is asked nothing but whether it has started.
+    await game.poll('the game to start', () => page.evaluate('!!window.Module?.calledRun'), 400);
+    await game.theIn('rm_age_input', 'AgeInputConfirm', 300);
+    const at = await page.evaluate('performance.now()');
+    const sum = () => [...received.values()].reduce((all, bytes) => all + bytes, 0);
+    const bytes = sum();
+    return { seconds: at / 1000, bytes, network: name };
+  } finally {
+    await browser.close();
+  }
+}
+
+const megabytes = (bytes) => (bytes / 1e6).toFixed(2);
+
+const firstVisits = {
+  'gate-bytes': async (url) => {
+    const visit = await firstVisit(url, networks.fast);
+    return { value: visit.bytes / 1e6, note: `at ${visit.network}, the gate at ${visit.seconds.toFixed(1)} s` };
+  },
+  'gate-fast': async (url) => {
+    const visit = await firstVisit(url, networks.fast);
+    return { value: visit.seconds, note: `${megabytes(visit.bytes)} MB before it, at ${visit.network}` };
+  },
+  'gate-slow': async (url) => {
+    const visit = await firstVisit(url, networks.slow);
+    return { value: visit.seconds, note: `${megabytes(visit.bytes)} MB before it, at ${visit.network}` };
+  },
+};
+
 async function measure(figure, site) {
   const server = await serve(site);
   const browser = await Browser.launch();
@@ -438,6 +495,8 @@ async function measure(figure, site) {
     let result;
     if (figure === 'logo') {
       result = await logo(browser, url);
+    } else if (firstVisits[figure]) {
+      result = await firstVisits[figure](url);
     } else if (shareScreens[figure]) {
       result = await share(browser, url, shareScreens[figure]);
     } else {

@@ -1,10 +1,11 @@
-// What every journey in the browser shares: the site on a server of its own, a browser with a fresh profile, tabs
-// the size of a small laptop's screen that take touches, and a list of cases that ends at the first failure.
+// What every journey in the browser shares: the site on a server of its own, a browser of the engine asked for
+// (--engine chromium, webkit or gecko) with a fresh profile, tabs the size of a small laptop's screen that take
+// touches, and a list of cases that ends at the first failure.
 
 import { existsSync, mkdirSync, rmSync } from 'node:fs';
 import { join } from 'node:path';
 import { parseArgs } from 'node:util';
-import { Browser } from './browser.mjs';
+import { engineNames, launch } from './engines.mjs';
 import { Game } from './game.mjs';
 import { serve } from './server.mjs';
 
@@ -13,9 +14,10 @@ export const height = 720;
 
 export function options() {
   const { values, positionals } = parseArgs({
-    options: { site: { type: 'string' }, shots: { type: 'string' } },
+    options: { site: { type: 'string' }, shots: { type: 'string' }, engine: { type: 'string', default: 'chromium' } },
     allowPositionals: true,
   });
+  if (!engineNames.includes(values.engine)) throw new Error(`--engine is one of ${engineNames.join(', ')}.`);
   if (!values.site) throw new Error('Give the site folder with --site.');
   if (!existsSync(join(values.site, 'index.html'))) {
     throw new Error(`${values.site} holds no site: build it with cmake --preset web && cmake --build --preset web`);
@@ -24,30 +26,18 @@ export function options() {
     rmSync(values.shots, { recursive: true, force: true });
     mkdirSync(values.shots, { recursive: true });
   }
-  return { site: values.site, shots: values.shots, positionals };
+  return { site: values.site, shots: values.shots, engine: values.engine, positionals };
 }
 
-/// Makes a tab ready to be played: its size, touch, and a record of what its scripts threw.
+/// Makes a tab ready to be played: its size and touch, and the script to run before each of its documents.
 export async function prepare(page, { beforeLoad } = {}) {
-  page.thrown = [];
-  page.on('Runtime.exceptionThrown', ({ exceptionDetails }) => {
-    page.thrown.push(exceptionDetails.exception?.description ?? exceptionDetails.text);
-  });
-  page.audio = new Map();
-  page.on('WebAudio.contextCreated', ({ context }) => page.audio.set(context.contextId, context));
-  page.on('WebAudio.contextChanged', ({ context }) => page.audio.set(context.contextId, context));
-  page.on('WebAudio.contextWillBeDestroyed', ({ contextId }) => page.audio.delete(contextId));
-  await page.send('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor: 1, mobile: false });
-  await page.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
-  await page.send('WebAudio.enable');
-  if (beforeLoad) await page.send('Page.addScriptToEvaluateOnNewDocument', { source: beforeLoad });
+  await page.prepare({ width, height, beforeLoad });
   return page;
 }
 
-/// Whether any of the tab's audio contexts plays.
-export function soundIsOn(page) {
-  const playing = ({ contextType, contextState }) => contextType === 'realtime' && contextState === 'running';
-  return [...page.audio.values()].some(playing);
+/// Whether any of the tab's audio contexts plays, as the page's test hook tells.
+export async function soundIsOn(page) {
+  return page.evaluate('!!window.pocketmoss?.soundPlays?.()');
 }
 
 export class Journey {
@@ -56,17 +46,19 @@ export class Journey {
     this.cases = [];
   }
 
-  case(name, run) {
-    this.cases.push({ name, run });
+  /// A case of the journey. `cannot` names the engines whose drivers cannot play it, each with the reason.
+  case(name, run, { cannot = {} } = {}) {
+    this.cases.push({ name, run, cannot });
   }
 
   /// Serves the site, runs the cases in order with a browser of the journey's own, and reports each.
   async run() {
-    const { site, shots } = options();
+    const { site, shots, engine } = options();
     const server = await serve(site);
-    const world = { server, shots, url: `${server.url}index.html?playtest`, browsers: [] };
+    const world = { server, shots, site, engine, url: `${server.url}index.html?playtest`, browsers: [] };
     world.launch = async (launchOptions) => {
-      const browser = await Browser.launch(launchOptions);
+      const browser = await launch(engine, launchOptions);
+      if (!world.browsers.length) console.log(`in    ${browser.version}`);
       world.browsers.push(browser);
       return browser;
     };
@@ -78,13 +70,20 @@ export class Journey {
 
     let passed = 0;
     let failed = 0;
-    for (const { name, run } of this.cases) {
+    const unplayed = [];
+    for (const { name, run, cannot } of this.cases) {
+      if (cannot[engine]) {
+        unplayed.push(name);
+        console.log(`cannot  ${name} in ${engine}: ${cannot[engine]}`);
+        continue;
+      }
       const start = Date.now();
       try {
         await run(world);
         for (const browser of world.browsers) {
           for (const page of browser.pages.values()) {
-            if (page.thrown.length) throw new Error(`The page threw: ${page.thrown.join('; ')}`);
+            const thrown = await page.thrownSoFar();
+            if (thrown.length) throw new Error(`The page threw: ${thrown.join('; ')}`);
           }
         }
         ++passed;
@@ -96,10 +95,11 @@ export class Journey {
         break;
       }
     }
-    const skipped = this.cases.length - passed - failed;
+    const skipped = this.cases.length - unplayed.length - passed - failed;
     for (const browser of world.browsers) await browser.close().catch(() => {});
     await server.close();
-    console.log(`${this.name}: ${passed} passed, ${failed} failed${skipped ? `, ${skipped} skipped` : ''}`);
+    const cannot = unplayed.length ? `, ${unplayed.length} that ${engine} cannot play` : '';
+    console.log(`${this.name} in ${engine}: ${passed} passed, ${failed} failed${skipped ? `, ${skipped} skipped` : ''}${cannot}`);
     process.exitCode = failed || skipped ? 1 : 0;
   }
 }

@@ -11,26 +11,19 @@ let painted;
 
 const lessons = ['1_food', '2_toilet', '3_skate', '4_wash', '5_sleep'];
 
-async function press(key, code, keyCode) {
-  for (const type of ['keyDown', 'keyUp']) {
-    await game.page.send('Input.dispatchKeyEvent', { type, key, code, windowsVirtualKeyCode: keyCode });
-  }
+async function press(key) {
+  await game.page.key(key);
 }
 
 /// What the browser's own back button or gesture does: it goes to the entry before in the tab's history.
 async function goBack() {
-  const { currentIndex, entries } = await game.page.send('Page.getNavigationHistory');
-  if (currentIndex > 0) await game.page.send('Page.navigateToHistoryEntry', { entryId: entries[currentIndex - 1].id });
+  await game.page.back();
 }
 
 /// A click of the mouse's main button.
 async function click(target) {
   const state = await game.state();
-  const at = await game.toPage(centre(target.box), state);
-  for (const type of ['mousePressed', 'mouseReleased']) {
-    await game.page.send('Input.dispatchMouseEvent', { type, ...at, button: 'left', buttons: 1, clickCount: 1 });
-    await game.rest(0.12);
-  }
+  await game.page.click(await game.toPage(centre(target.box), state));
 }
 
 async function tapInto(button, room) {
@@ -58,7 +51,7 @@ journey.case('the gear opens the settings, and Escape is the back key', async ()
   await tapInto(await game.the('BtnRc'), 'rm_rc');
   await game.the('BtnSettingsSound');
   await game.shot('settings');
-  await press('Escape', 'Escape', 27);
+  await press('Escape');
   await game.waitForRoom('rm_menu');
 });
 
@@ -72,7 +65,7 @@ journey.case('the browser\'s back gesture is the back key too, and the game stay
   await goBack();
   await game.the('Dlg', (dialog) => dialog.name === 'exit');
   checkEqual(await game.page.evaluate('location.href'), address, 'the address after going back in the menu');
-  await press('Escape', 'Escape', 27);
+  await press('Escape');
   await game.waitFor('the question closed', (state) => !game.all('Dlg', state).length);
 });
 
@@ -106,7 +99,7 @@ journey.case('the television offers the mini-games, and the car drives in the ra
 });
 
 journey.case('Backspace pauses the race, and its home button leaves it', async () => {
-  await press('Backspace', 'Backspace', 8);
+  await press('Backspace');
   await game.the('Dlg', (dialog) => dialog.name === 'pause');
   await game.shot('pause');
   await tapDialogButton('pause_btn_home', 'rm_select_mini_game');

@@ -2,7 +2,7 @@
 // headers than Node's own (among them "Date", which the game reads).
 
 import { createServer } from 'node:http';
-import { createReadStream, statSync } from 'node:fs';
+import { createReadStream, readFileSync, statSync } from 'node:fs';
 import { extname, join, normalize, sep } from 'node:path';
 
 const types = {
@@ -18,10 +18,13 @@ const types = {
   '.webmanifest': 'application/manifest+json',
 };
 
-/// Serves the folder on 127.0.0.1 at a free port. Resolves to { url, close() }.
-export function serve(folder) {
+/// Serves the folder on 127.0.0.1 at a free port. Resolves to { url, close() }. `alter` maps a file's name to a
+/// function that gives what is served in its place, with status 200 and its own length, as a host that hands out
+/// a damaged or cut file, or some other page, as if it were the file. `hold` maps a file's name to a promise, after
+/// which the file is served, as a slow connection would give it late.
+export function serve(folder, { alter = {}, hold = {} } = {}) {
   const root = normalize(folder + sep);
-  const server = createServer((request, response) => {
+  const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
     let file = normalize(join(root, path));
     if (!file.startsWith(root)) {
@@ -30,6 +33,16 @@ export function serve(folder) {
     }
     try {
       if (statSync(file).isDirectory()) file = join(file, 'index.html');
+      const name = path.replace(/^\//, '');
+      if (hold[name]) await hold[name];
+      const altered = alter[name];
+      if (altered) {
+        const body = Buffer.from(altered(readFileSync(file)));
+        response.writeHead(200, { 'Content-Type': types[extname(file)] ?? 'application/octet-stream',
+          'Content-Length': body.length });
+        response.end(request.method === 'HEAD' ? undefined : body);
+        return;
+      }
       const { size } = statSync(file);
       response.writeHead(200, {
         'Content-Type': types[extname(file)] ?? 'application/octet-stream',

@@ -32,12 +32,30 @@ export async function hatch(game) {
   return game.theIn('rm_house', 'NewGreenCharacter');
 }
 
-/// Closes the daily gift, which may greet the player, with a tap beside it.
+/// The user-data keys under which the game notes that it gave the daily gift, by the date of the server's "Date"
+/// header: today's, and yesterday's for a journey that runs across midnight.
+function giftKeys() {
+  const day = 24 * 60 * 60 * 1000;
+  return [Date.now(), Date.now() - day].map((time) => {
+    const date = new Date(time);
+    return `daily_${date.getUTCDate()}_${date.getUTCMonth() + 1}_${date.getUTCFullYear()}`;
+  });
+}
+
+/// Waits until the daily gift has been given, and closes each of its dialogs with a tap beside it. The gift comes
+/// a few steps after the room has shown, once the web date has answered: a button tapped before it would be
+/// covered by it.
 export async function closeGift(game) {
-  await game.waitFor('no daily gift', async (state) => {
+  let given = false;
+  await game.waitFor('the daily gift given and closed', async (state) => {
     const dialog = game.all('Dlg', state).find((shown) => shown.name?.startsWith('daily_gift'));
-    if (!dialog) return true;
-    await game.tap({ x: dialog.box[2] + (state.view[0] + state.view[2] - dialog.box[2]) / 2, y: 500 });
+    if (dialog) {
+      await game.tap({ x: dialog.box[2] + (state.view[0] + state.view[2] - dialog.box[2]) / 2, y: 500 });
+      return false;
+    }
+    // The key was read before this state was taken, so a gift given with it would show in it.
+    if (given) return true;
+    for (const key of giftKeys()) given ||= (await game.get(key)) !== null;
     return false;
   });
 }

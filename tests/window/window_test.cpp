@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "app/make_game.hpp"
+#include "app/program.hpp"
 #include "core/touch/mt_obj.hpp"
 #include "core/touch/mt_pool.hpp"
 #include "platform/files/paths.hpp"
@@ -16,6 +17,7 @@
 namespace moss {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 struct Target final : MtObj {
@@ -65,6 +67,33 @@ TEST(Program, AFaultAtStartIsOneSentenceAndAFailure) {
     EXPECT_THAT(run.next_line(), HasSubstr(complaint));
     EXPECT_EQ(run.next_line(), "");
     EXPECT_EQ(run.exit_code(), EXIT_FAILURE);
+  }
+}
+
+// Whoever clicked the game's icon has no terminal to read.
+TEST(Program, AFaultAtStartIsShownInAMessageBoxToo) {
+  const TempFolder folder;
+  RecordingLog log;
+  const Storage first_copy(folder / "busy", log);
+  const std::string garbage = folder.write("garbage.json", "\x01{[ not settings").string();
+  const std::string no_folder = (folder.write("a_file", "") / "saves").string();
+
+  const std::pair<std::vector<std::string>, std::string> faults[] = {
+      {{"--storage", no_folder}, "cannot be used to save the game"},
+      {{"--settings", garbage, "--storage", (folder / "free").string()}, "garbage.json"},
+      {{"--storage", (folder / "busy").string()}, "already running"},
+  };
+  for (const auto& [flags, complaint] : faults) {
+    std::vector<const char*> arguments{"pocketmoss"};
+    for (const std::string& flag : flags) arguments.push_back(flag.c_str());
+    std::vector<std::string> shown;
+    testing::internal::CaptureStderr();
+    const int exit_code = run_program(static_cast<int>(arguments.size()), arguments.data(),
+                                      [&](const std::string& sentence) { shown.push_back(sentence); });
+    const std::string written = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(exit_code, EXIT_FAILURE);
+    EXPECT_THAT(shown, ElementsAre(HasSubstr(complaint)));
+    EXPECT_EQ(written, shown.empty() ? "" : shown[0] + "\n");
   }
 }
 

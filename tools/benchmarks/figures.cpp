@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -300,10 +301,20 @@ Figure browser_share(const ProgramScreen& screen, const std::string& figure) {
   return browser_figure("share of a core: " + screen.name, "%", screen.browser_limit, figure);
 }
 
+/// A parent's first visit, from a plain server that compresses nothing, in a fresh profile of headless
+/// Chromium with the network emulated: what the phone receives and waits for before the age gate.
+std::vector<Figure> first_visit_figures() {
+  return {
+      browser_figure("first visit, bytes before the age gate", "MB", 16, "gate-bytes"),
+      browser_figure("first visit, the age gate at 10 Mbit/s", "s", 15, "gate-fast"),
+      browser_figure("first visit, the age gate at 1.6 Mbit/s", "s", 60, "gate-slow"),
+  };
+}
+
 }  // namespace
 
 std::vector<Figure> all_figures() {
-  return {
+  std::vector<Figure> figures{
       {"seven blended full-screen layers", "ms", std::nullopt, seven_layers},
       frame_figure("house, scrolling", scroll_the_house),
       frame_figure("house, actions and decor", play_in_the_house),
@@ -344,6 +355,8 @@ std::vector<Figure> all_figures() {
       browser_share(program_screens[1], "house-share"),
       browser_share(program_screens[2], "race-share"),
   };
+  std::ranges::move(first_visit_figures(), std::back_inserter(figures));
+  return figures;
 }
 
 }  // namespace moss

@@ -15,7 +15,7 @@ const Gallery::Picture& Gallery::picture(const std::string& path, Color tint) {
   if (const auto known = pictures_.find(key); known != pictures_.end()) return known->second;
   const std::string png = package_.read(path).value_or("");
   const std::optional<PictureInfo> info = read_picture_info(png);
-  const std::optional<Image> image = decode_png(png);
+  const std::optional<Image> image = decode_picture(png);
   if (!info || !image) throw BakeError("there is no baked picture {}", path);
   return pictures_.emplace(key, Picture{*info, CairoImage(*image, tint)}).first->second;
 }

@@ -81,7 +81,7 @@ void PictureRenderer::drop_exports() {
 }
 
 void PictureRenderer::draw_export_band() {
-  if (exporting_ && exporting_->drawn_unread) read_export_band();
+  if (exporting_ && exporting_->drawn_unread) return;  // It is to be read first, or it is lost.
   if (!exporting_) {
     if (!export_due_) return;
     exporting_.emplace();

@@ -41,7 +41,8 @@ class PictureRenderer {
   void order_export(const RegionColors& colors);
   void drop_exports();
   bool is_exporting() const { return exporting_ || export_due_; }
-  /// Draws the next band of the export, with the picture in the pose that it has.
+  /// Draws the next band of the export, with the picture in the pose that it has; nothing while the band
+  /// drawn last is still to be read.
   void draw_export_band();
   /// Reads the band that was drawn last. Later, when the driver has drawn it, this waits for nothing. Once
   /// the last band is read, gives the painting in its final colours over white.

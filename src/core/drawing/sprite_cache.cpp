@@ -66,7 +66,7 @@ SpritePtr SpriteCache::load_picture(std::string_view file) {
   SpritePtr sprite = loader_.load_picture(std::string(file));
   if (!sprite) {
     Storage& storage = game_.platform.storage;
-    std::optional<Image> stored = decode_png(storage.read(file).value_or(""));
+    std::optional<Image> stored = decode_picture(storage.read(file).value_or(""));
     if (!stored) {
       // Left in place, it would bring up the error box in every later run too.
       if (storage.exists(file)) storage.keep_damaged(file);

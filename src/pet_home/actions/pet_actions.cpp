@@ -210,9 +210,11 @@ void PetActions::complete() {
   need() = new_start_value(game, action.serves);
   leave_furniture();
   pet_.status = CharStatus::idle;
+  // The prize and its mark reach the disk first: killed between the two writes, the game resumes an action
+  // that has earned its prize already, and does not earn it again.
+  if (!action.is_play()) owe_prize(action);
   // The room may end in this very step, and must not resume what has been paid for.
   pet_.char_map_data_save(game);
-  if (!action.is_play()) owe_prize(action);
   tutorial_.pass(action);
 
   pet_.move_to({action.x_after.value_or(pet_.x), action.is_play() ? y_max : y_min});

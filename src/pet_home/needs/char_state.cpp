@@ -20,6 +20,9 @@ constexpr std::string_view utc_offset_key = "utc_offset";
 /// No part of a date is larger, and the calendar's sums cannot overflow below it.
 constexpr int largest_date_part = 9999;
 constexpr double ms_per_second = 1000;
+/// The most time that a clock set back may hold back. A clock further behind the stamp is one that was ahead,
+/// and has been put right: the stamp follows it, so that the pet lives on while the game is closed.
+constexpr Timestamp longest_time_given_back = 24 * 3600;
 
 std::string file_of(int pet) {
   return "ds_map_char_data" + std::to_string(pet) + ".json";
@@ -96,7 +99,7 @@ void PetState::char_map_data_save(Game& game, int pet) {
 void PetState::char_map_data_update(Game& game, int pet) {
   const Timestamp now = stamp_for_now(game.platform.clock);
   if (is_tutor_compl(game)) {
-    const auto elapsed = static_cast<double>(now - saved_.stamp);
+    const auto elapsed = static_cast<double>(std::max<Timestamp>(now - saved_.stamp, 0));
     needs = needs_after(needs, saved_.status, elapsed, need_rates(game));
   }
   save_stamped(game, now, pet);
@@ -105,7 +108,7 @@ void PetState::char_map_data_update(Game& game, int pet) {
 Timestamp PetState::stamp_for_now(const Clock& clock) {
   const Timestamp wall = clock.now();
   const double running_ms = clock.running_ms();
-  if (wall >= saved_.stamp) {
+  if (wall >= saved_.stamp || saved_.stamp - wall > longest_time_given_back) {
     stamped_at_ms_ = running_ms;
     return wall;
   }

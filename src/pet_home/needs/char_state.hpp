@@ -40,9 +40,9 @@ class PetState {
   void char_map_data_update(Game& game, int pet = id_char);
 
  private:
-  /// The time to stamp. The stamp never goes back: while the clock shows an earlier time, having been set
-  /// back, the stamp moves on by the time that really passes, so that what the clock gives back is not lived
-  /// again once it is put right.
+  /// The time to stamp. While the clock shows a time up to a day earlier, having been set back, the stamp
+  /// moves on by the time that really passes, so that what the clock gives back is not lived again once it is
+  /// put right. A clock further behind has been put right after running ahead, and is believed.
   Timestamp stamp_for_now(const Clock& clock);
   void save_stamped(Game& game, Timestamp stamp, int pet);
 

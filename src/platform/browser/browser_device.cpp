@@ -1,6 +1,7 @@
 #include "platform/browser/browser_device.hpp"
 
 #include <iostream>
+#include <utility>
 
 #include <SDL.h>
 
@@ -10,13 +11,13 @@
 namespace moss {
 namespace {
 
-/// The canvas fills the page, whose style sets its size; SDL then gives it a pixel of the screen for each of
-/// its own.
+/// The page's style sets the canvas's size, and the device its pixels (fit_canvas): SDL would take the size
+/// from the canvas's box on the screen, which a turned canvas has the other way round.
 std::uint32_t fill_the_page() {
   // Fingers are touches only: the mouse is one pointer more, for the computers that have one.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-  return SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  return SDL_WINDOW_ALLOW_HIGHDPI;
 }
 
 }  // namespace
@@ -24,14 +25,25 @@ std::uint32_t fill_the_page() {
 BrowserDevice::BrowserDevice(Input& input)
     : input_(input),
       screen_({1280, 720}, fill_the_page(), input),
-      keeps_pixels_(page::keeps_canvas_pixels()) {}
+      keeps_pixels_(page::keeps_canvas_pixels()),
+      bars_color_(page::background_color()) {
+  fit_canvas();
+}
 
 void BrowserDevice::poll() {
+  fit_canvas();
   screen_.poll();  // A page is not closed from within.
   for (int presses = page::take_back_presses(); presses > 0; --presses) {
     input_.key_down(Key::back);
     input_.key_up(Key::back);
   }
+}
+
+void BrowserDevice::fit_canvas() {
+  const page::CanvasShape shape = page::canvas_shape();
+  if (shape.points.x < 1 || shape.points.y < 1) return;  // A sentence shows in its place.
+  screen_.set_quarter_turns(shape.quarter_turns);
+  if (std::exchange(canvas_, shape) != shape) screen_.resize(shape.points);
 }
 
 std::string BrowserDevice::language() const {

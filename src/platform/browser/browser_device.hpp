@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/browser/page.hpp"
 #include "platform/device.hpp"
 #include "platform/input.hpp"
 #include "platform/window/sdl_screen.hpp"
@@ -22,6 +23,7 @@ class BrowserDevice final : public Device {
   bool lets_sound_play() const override;
   bool keeps_window_pixels() const override { return keeps_pixels_; }
   bool take_lost_picture() override { return screen_.take_lost_picture(); }
+  int bars_color() const override { return bars_color_; }
 
   void keep_awake() override;
   void open_url(std::string_view address) override;
@@ -31,9 +33,15 @@ class BrowserDevice final : public Device {
   void set_away(bool away) const { tell_away(away); }
 
  private:
+  /// Gives the canvas a pixel of the screen for each of its own, in the shape that its style lays it out in,
+  /// and has touches land where the style shows it, turned or not.
+  void fit_canvas();
+
   Input& input_;
   SdlScreen screen_;
   bool keeps_pixels_;
+  int bars_color_;
+  page::CanvasShape canvas_;
   bool has_quit_ = false;
 };
 

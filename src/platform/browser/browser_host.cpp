@@ -79,6 +79,9 @@ BrowserHost::BrowserHost()
   emscripten_get_visibility_status(&visibility);
   away_ = visibility.hidden != 0;  // A page opened behind another tab.
   emscripten_set_visibilitychange_callback(this, false, &BrowserHost::on_visibility_change);
+  if (page::loads_in_parts()) {
+    package_.expect_parts(PackageParts::parse(package_.read(package_parts_file).value_or("")));
+  }
 }
 
 void BrowserHost::run(std::function<void()> step, std::function<bool()> spare) {
@@ -118,8 +121,10 @@ void BrowserHost::frame() {
   if (away_) return;
   const StepTime start = StepTime::clock::now();
   if (start + early_step >= due_) {
+    for (int parts = page::take_arrived_parts(); parts > 0; --parts) package_.part_arrived();
     device_.poll();
     step_();
+    if (std::exchange(waiting_, package_.is_awaited()) != waiting_) page::show_waiting(waiting_);
     due_ = next_step_due(due_, StepTime::clock::now());
     if (!std::exchange(shown_, true)) page::show_game();
   }

@@ -82,6 +82,8 @@ class BrowserHost {
   StepTime due_;
   int saved_writes_ = 0;
   bool shown_ = false;
+  /// A room waits for a part of the package, and the page shows the loading bar.
+  bool waiting_ = false;
   bool away_ = false;
   bool has_spare_work_ = false;  ///< The last frame's time for spare work ran out.
   long timer_ = 0;               ///< The timer that will ask for the next frame, while there is one.

@@ -28,6 +28,19 @@ EM_JS(int, js_keeps_canvas_pixels, (), {
   const context = Module.canvas.getContext("webgl2");
   return context && context.getContextAttributes().preserveDrawingBuffer ? 1 : 0;
 });
+EM_JS(void, js_canvas_shape, (double* shape), {
+  const canvas = Module.canvas;
+  const transform = getComputedStyle(canvas).transform;
+  const turn = transform && transform !== "none" ? new DOMMatrix(transform) : null;
+  const values = [canvas.clientWidth, canvas.clientHeight, window.devicePixelRatio || 1,
+                  turn ? Math.round(Math.atan2(turn.b, turn.a) / (Math.PI / 2)) : 0];
+  values.forEach((value, index) => { HEAPF64[(shape >> 3) + index] = value; });
+});
+EM_JS(int, js_background_color, (), {
+  const color = getComputedStyle(document.getElementById("loading")).backgroundColor;  // rgb(R, G, B)
+  const [red, green, blue] = color.slice(color.indexOf("(") + 1).split(",").map((part) => parseInt(part, 10) || 0);
+  return (red << 16) | (green << 8) | blue;
+});
 EM_JS(int, js_lets_sound_play, (), { return Module.page.hasBeenTouched() ? 1 : 0; });
 EM_JS(int, js_take_back_presses, (), { return Module.page.takeBackPresses(); });
 EM_JS(void, js_keep_awake, (), { Module.page.keepAwake(); });
@@ -37,6 +50,9 @@ EM_JS(void, js_open, (const char* address, int length), {
 EM_JS(void, js_show_notice, (const char* text, int length), { Module.page.showNotice(UTF8ToString(text, length)); });
 EM_JS(void, js_show_game, (), { Module.page.showGame(); });
 EM_JS(void, js_save_storage, (), { Module.page.saveStorage(); });
+EM_JS(int, js_loads_in_parts, (), { return Module.page.loadsInParts() ? 1 : 0; });
+EM_JS(int, js_take_arrived_parts, (), { return Module.page.takeArrivedParts(); });
+EM_JS(void, js_show_waiting, (int waiting), { Module.page.showWaiting(waiting !== 0); });
 EM_JS(void, js_fetch, (int request, const char* address, int length), {
   Module.page.fetch(request, UTF8ToString(address, length));
 });
@@ -88,6 +104,16 @@ bool keeps_canvas_pixels() {
   return js_keeps_canvas_pixels() != 0;
 }
 
+CanvasShape canvas_shape() {
+  double shape[4] = {0, 0, 1, 0};
+  js_canvas_shape(shape);
+  return {{static_cast<int>(shape[0]), static_cast<int>(shape[1])}, shape[2], static_cast<int>(shape[3])};
+}
+
+int background_color() {
+  return js_background_color();
+}
+
 bool lets_sound_play() {
   return js_lets_sound_play() != 0;
 }
@@ -110,6 +136,18 @@ void show_notice(std::string_view text) {
 
 void show_game() {
   js_show_game();
+}
+
+bool loads_in_parts() {
+  return js_loads_in_parts() != 0;
+}
+
+int take_arrived_parts() {
+  return js_take_arrived_parts();
+}
+
+void show_waiting(bool waiting) {
+  js_show_waiting(waiting);
 }
 
 void save_storage() {

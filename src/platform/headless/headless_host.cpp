@@ -22,7 +22,11 @@ HeadlessHost::HeadlessHost(HeadlessOptions options)
       platform_{options_.os,   options_.settings, options_.seed, options_.project, device_,    input_,
                 clock_,        package_,          storage_,      messages_,        debug_log_, crash_log_,
                 *web_,         ads_.sdk(),        analytics_,    remote_config_,   app_store_, asset_copy_,
-                ads_.display()} {}
+                ads_.display()} {
+  if (options_.package_in_parts) {
+    package_.expect_parts(PackageParts::parse(package_.read(package_parts_file).value_or("")));
+  }
+}
 
 void HeadlessHost::resize(Size window) {
   context_.resize(window);

@@ -31,6 +31,9 @@ struct HeadlessOptions {
   bool offline = false;
   /// Really sends the requests, to the addresses in `settings`.
   bool real_web = false;
+  /// Receives the package part after part, as the browser does: only the first is here, until the host's
+  /// `package().part_arrived()` brings the next.
+  bool package_in_parts = false;
 };
 
 /// Hosts the game with no display and no real time, and records what it tells the world. The same options and
@@ -47,6 +50,7 @@ class HeadlessHost {
   /// Whoever steps the game advances this too.
   VirtualClock& clock() { return clock_; }
   HeadlessDevice& device() { return device_; }
+  Package& package() { return package_; }
   RecordingLog& debug_log() { return debug_log_; }
   RecordingLog& crash_log() { return crash_log_; }
   RecordingAnalytics& analytics() { return analytics_; }

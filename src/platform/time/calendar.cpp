@@ -4,6 +4,12 @@ namespace moss {
 namespace {
 
 constexpr int first_tm_year = 1900;
+constexpr Timestamp weekday_and_leap_year_cycle = 28 * 365 * seconds_per_day + 7 * seconds_per_day;
+
+/// How many cycles it takes to bring a distance within reach.
+Timestamp cycles_over(Timestamp distance) {
+  return (distance + weekday_and_leap_year_cycle - 1) / weekday_and_leap_year_cycle;
+}
 
 }  // namespace
 
@@ -16,25 +22,20 @@ DateTime to_date_time(const std::tm& fields) {
           fields.tm_sec};
 }
 
-std::tm to_tm(const DateTime& date) {
-  return {.tm_sec = date.second,
-          .tm_min = date.minute,
-          .tm_hour = date.hour,
-          .tm_mday = date.day,
-          .tm_mon = date.month - 1,
-          .tm_year = date.year - first_tm_year,
-          .tm_isdst = -1};
+Timestamp same_time_of_year_within(Timestamp moment, Timestamp earliest, Timestamp latest) {
+  if (moment > latest) moment -= cycles_over(moment - latest) * weekday_and_leap_year_cycle;
+  if (moment < earliest) moment += cycles_over(earliest - moment) * weekday_and_leap_year_cycle;
+  return moment;
 }
 
-DateTime to_utc(Timestamp moment) {
+Timestamp local_utc_offset(Timestamp moment) {
+  // A day's margin, for the system's own sums.
+  constexpr auto latest = static_cast<Timestamp>(std::numeric_limits<std::time_t>::max()) - seconds_per_day;
+  constexpr auto earliest = static_cast<Timestamp>(std::numeric_limits<std::time_t>::min()) + seconds_per_day;
+  const Timestamp asked = same_time_of_year_within(moment, earliest, latest);
   std::tm fields{};
-  const auto seconds = static_cast<std::time_t>(moment);  // Of 32 bits in the browser.
-  return ::gmtime_r(&seconds, &fields) ? to_date_time(fields) : DateTime{};
-}
-
-Timestamp from_utc(const DateTime& date) {
-  std::tm fields = to_tm(date);
-  return ::timegm(&fields);
+  const auto seconds = static_cast<std::time_t>(asked);
+  return ::localtime_r(&seconds, &fields) ? from_utc(to_date_time(fields)) - asked : 0;
 }
 
 }  // namespace moss

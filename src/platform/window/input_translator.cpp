@@ -45,7 +45,7 @@ void InputTranslator::handle(const SDL_Event& event, Size window, double display
     case SDL_FINGERUP: handle_finger(event, window); break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEMOTION:
-    case SDL_MOUSEBUTTONUP: handle_mouse(event, display_scale); break;
+    case SDL_MOUSEBUTTONUP: handle_mouse(event, window, display_scale); break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: handle_key(event); break;
     case SDL_MOUSEWHEEL: input_.turn_wheel(event.wheel.y); break;
@@ -63,7 +63,7 @@ void InputTranslator::handle(const SDL_Event& event, Size window, double display
 void InputTranslator::handle_finger(const SDL_Event& event, Size window) {
   if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) return;  // SDL's echo of the mouse.
   const Pointer finger{event.tfinger.touchId, event.tfinger.fingerId};
-  const Vec2 position = Vec2(event.tfinger.x, event.tfinger.y) * Vec2(window);
+  const Vec2 position = unturned(Vec2(event.tfinger.x, event.tfinger.y)) * Vec2(window);
 
   if (const auto touch = touch_of(finger)) {
     if (event.type == SDL_FINGERUP) {
@@ -76,20 +76,33 @@ void InputTranslator::handle_finger(const SDL_Event& event, Size window) {
   }
 }
 
-void InputTranslator::handle_mouse(const SDL_Event& event, double display_scale) {
+void InputTranslator::handle_mouse(const SDL_Event& event, Size window, double display_scale) {
   const bool moved = event.type == SDL_MOUSEMOTION;
   const bool echoes_finger = (moved ? event.motion.which : event.button.which) == SDL_TOUCH_MOUSEID;
   if (echoes_finger || holders_[0].value_or(mouse) != mouse) return;
 
+  const auto at = [&](int x, int y) {
+    const Vec2 point = Vec2(x, y) * display_scale;
+    return quarter_turns_ == 0 ? point : unturned(point / Vec2(window)) * Vec2(window);
+  };
   if (moved) {
-    input_.touch_move(0, Vec2(event.motion.x, event.motion.y) * display_scale);
+    input_.touch_move(0, at(event.motion.x, event.motion.y));
   } else if (event.button.button == SDL_BUTTON_LEFT) {
-    const Vec2 position = Vec2(event.button.x, event.button.y) * display_scale;
+    const Vec2 position = at(event.button.x, event.button.y);
     if (event.type == SDL_MOUSEBUTTONDOWN) {
       press(0, mouse, position);
     } else {
       release(0, position);
     }
+  }
+}
+
+Vec2 InputTranslator::unturned(Vec2 share) const {
+  switch (quarter_turns_) {
+    case 1: return {share.y, 1 - share.x};
+    case 2: return {1 - share.x, 1 - share.y};
+    case 3: return {1 - share.y, share.x};
+    default: return share;
   }
 }
 

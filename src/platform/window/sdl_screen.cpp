@@ -30,6 +30,12 @@ void SdlScreen::present() {
   SDL_GL_SwapWindow(window_.handle());
 }
 
+void SdlScreen::resize(Size points) {
+  SDL_SetWindowSize(window_.handle(), points.x, points.y);
+  has_lost_picture_ = true;  // Even at the same size: the pixels may be new.
+  measure();
+}
+
 void SdlScreen::measure() {
   Size pixels{0, 0};
   Size points{0, 0};

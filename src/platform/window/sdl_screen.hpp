@@ -21,6 +21,11 @@ class SdlScreen {
   bool take_lost_picture() { return std::exchange(has_lost_picture_, false); }
   /// Shows what has been drawn.
   void present();
+  /// Gives the window a new size in the window system's points, with its pixels at the display's density. For
+  /// a window whose size only the program sets.
+  void resize(Size points);
+  /// The window is shown turned clockwise by so many quarters, and touches are to land where it shows them.
+  void set_quarter_turns(int turns) { translator_.set_quarter_turns(turns); }
 
   /// In pixels.
   Size pixels() const { return pixels_; }

@@ -50,15 +50,19 @@ struct PictureInfo {
   Vec2 frame_size() const { return Vec2{frame_pixels()} / density; }
 };
 
-/// The start of a PNG file that is enough for read_picture_info.
-inline constexpr std::size_t png_header_bytes = 512;
+/// The start of a picture's file that is enough for read_picture_info.
+inline constexpr std::size_t picture_header_bytes = 512;
 
-/// A PNG without our notes is one frame at density 1, all of it inside the bounding box.
-std::optional<PictureInfo> read_picture_info(std::string_view png);
-std::optional<Image> decode_png(std::string_view png);
+/// Of a PNG or a WebP file. One without our notes is one frame at density 1, all of it inside the bounding
+/// box.
+std::optional<PictureInfo> read_picture_info(std::string_view file);
+/// A PNG or a WebP file.
+std::optional<Image> decode_picture(std::string_view file);
 
-/// Favours speed over size.
+/// Favours speed over size: for what the game saves as it plays, and for other programs to read.
 std::string encode_png(const Image& image, const std::optional<PictureInfo>& info = std::nullopt);
+/// Lossless WebP, with the notes: the bake's pictures, about half the size of a PNG.
+std::string encode_picture(const Image& image, const PictureInfo& info);
 
 /// Adds a text under a keyword, ahead of the pixels, where whoever reads only the pixels passes it by.
 std::string with_png_text(std::string png, std::string_view keyword, std::string_view text);

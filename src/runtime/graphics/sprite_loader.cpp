@@ -5,11 +5,11 @@
 namespace moss {
 
 SpritePtr SpriteLoader::load_picture(const std::string& path) const {
-  const std::optional<std::string> header = package_.read(path, png_header_bytes);
+  const std::optional<std::string> header = package_.read(path, picture_header_bytes);
   const std::optional<PictureInfo> info = header ? read_picture_info(*header) : std::nullopt;
   if (!info) return nullptr;
   return std::make_shared<Sprite>(
-      *info, [&package = package_, path] { return decode_png(package.read(path).value_or("")); });
+      *info, [&package = package_, path] { return decode_picture(package.read(path).value_or("")); });
 }
 
 SpritePtr SpriteLoader::load_skeleton(const std::string& path) {

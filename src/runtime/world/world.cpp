@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "runtime/engine.hpp"
+
 namespace moss {
 
 Instance& World::adopt(std::unique_ptr<Instance> owned, Vec2 at, double depth) {
@@ -53,6 +55,9 @@ void World::end_step() {
   // passing the player to and fro for ever within one step.
   constexpr int most_changes = 4;
   for (int i = 0; i < most_changes && next_room_; ++i) {
+    // A room whose files have not all arrived yet is entered once they have; the room being left goes on
+    // meanwhile.
+    if (!engine_.platform.package.has_room(next_room_.name)) break;
     change_room(std::exchange(next_room_, {}));
     ++rooms_entered_;
     collect_destroyed();

@@ -105,7 +105,8 @@ class World {
   /// Counts the rooms entered, the same one again included.
   std::int64_t rooms_entered() const { return rooms_entered_; }
 
-  /// Changes room at the end of the step. The last request of a step holds.
+  /// Changes room at the end of the step, or once the package has every file of the room. The last request
+  /// holds.
   void go_to(RoomId room) { next_room_ = room; }
   void restart_room() { go_to(room()); }
   bool is_changing_room() const { return static_cast<bool>(next_room_); }

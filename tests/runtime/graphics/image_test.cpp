@@ -3,20 +3,46 @@
 namespace moss {
 namespace {
 
-TEST(Png, KeepsPixelsAndTellsItsNotesFromTheHeaderAlone) {
-  const Image image = image_of({"Rr.W", "GB.."});
-  const std::string png = encode_png(
-      image,
-      PictureInfo{
-          .frames = 2, .density = 1.5, .origin = {1.0 / 3, -2}, .bounds = {0, 0.25, 1, 1.5}, .opaque = true});
+using Encoder = std::string (*)(const Image&, const PictureInfo&);
 
-  EXPECT_EQ(decode_png(png).value().bytes, image.bytes);
-  const PictureInfo info = read_picture_info(png.substr(0, png_header_bytes)).value();
-  EXPECT_EQ(info.pixels, Size(4, 2));
-  EXPECT_EQ(info.frame_size(), Vec2(2, 2) / 1.5);
-  EXPECT_EQ(info.origin, Vec2(1.0 / 3, -2));
-  EXPECT_EQ(info.bounds, (Rect{0, 0.25, 1, 1.5}));
-  EXPECT_TRUE(info.opaque);
+/// What the game saves, and what the bake writes.
+const std::pair<const char*, Encoder> encoders[] = {
+    {"PNG", [](const Image& image, const PictureInfo& info) { return encode_png(image, info); }},
+    {"WebP", encode_picture},
+};
+
+TEST(Picture, KeepsPixelsAndTellsItsNotesFromTheHeaderAlone) {
+  const Image image = image_of({"Rr.W", "GB.."});
+  for (const auto& [format, encode] : encoders) {
+    SCOPED_TRACE(format);
+    const std::string file = encode(image, PictureInfo{.frames = 2,
+                                                       .density = 1.5,
+                                                       .origin = {1.0 / 3, -2},
+                                                       .bounds = {0, 0.25, 1, 1.5},
+                                                       .opaque = true});
+
+    EXPECT_EQ(decode_picture(file).value().bytes, image.bytes);
+    const PictureInfo info = read_picture_info(file.substr(0, picture_header_bytes)).value();
+    EXPECT_EQ(info.pixels, Size(4, 2));
+    EXPECT_EQ(info.frame_size(), Vec2(2, 2) / 1.5);
+    EXPECT_EQ(info.origin, Vec2(1.0 / 3, -2));
+    EXPECT_EQ(info.bounds, (Rect{0, 0.25, 1, 1.5}));
+    EXPECT_TRUE(info.opaque);
+  }
+}
+
+TEST(Picture, WebPIsLosslessOnALargeTranslucentPicture) {
+  Image image = Image::blank({300, 200});
+  for (std::size_t i = 0; i < image.bytes.size(); i += bytes_per_pixel) {
+    const auto alpha = static_cast<std::uint8_t>((i / 7) % 256);
+    for (int channel = 0; channel < 3; ++channel) {
+      image.bytes[i + channel] = static_cast<std::uint8_t>((i * (channel + 3) / 11) % (alpha + 1));
+    }
+    image.bytes[i + 3] = alpha;
+  }
+  const std::string webp = encode_picture(image, PictureInfo{});
+  EXPECT_EQ(decode_picture(webp).value().bytes, image.bytes);
+  EXPECT_LT(webp.size(), encode_png(image).size());
 }
 
 TEST(Png, WithoutNotesIsOneWholeFrame) {
@@ -26,20 +52,26 @@ TEST(Png, WithoutNotesIsOneWholeFrame) {
   EXPECT_FALSE(info.opaque);
 }
 
-TEST(Png, RefusesWhatIsCutShortOversizedOrSenseless) {
-  const std::string png = encode_png(image_of({"RG", "BW"}), PictureInfo{});
-  for (std::size_t length = 0; length < png.find("IDAT") + 12; ++length) {
-    const std::string start = png.substr(0, length);
-    read_picture_info(start);
-    EXPECT_FALSE(decode_png(start)) << length;
-  }
+TEST(Picture, RefusesWhatIsCutShortOversizedOrSenseless) {
+  for (const auto& [format, encode] : encoders) {
+    SCOPED_TRACE(format);
+    const std::string file = encode(image_of({"RG", "BW"}), PictureInfo{});
+    // A PNG cut short after its pixels' first chunk may still give them.
+    const std::size_t shortest_whole =
+        std::string_view(format) == "PNG" ? file.find("IDAT") + 12 : file.size();
+    for (std::size_t length = 0; length < shortest_whole; ++length) {
+      const std::string start = file.substr(0, length);
+      read_picture_info(start);
+      EXPECT_FALSE(decode_picture(start)) << length;
+    }
 
-  const std::string oversized = encode_png(Image::blank({max_image_side + 1, 1}));
-  EXPECT_FALSE(read_picture_info(oversized));
-  EXPECT_FALSE(decode_png(oversized));
-  for (const PictureInfo& notes :
-       {PictureInfo{.frames = 0}, PictureInfo{.frames = 3}, PictureInfo{.density = 0}})
-    EXPECT_FALSE(read_picture_info(encode_png(image_of({"RG"}), notes)));
+    const std::string oversized = encode(Image::blank({max_image_side + 1, 1}), PictureInfo{});
+    EXPECT_FALSE(read_picture_info(oversized));
+    EXPECT_FALSE(decode_picture(oversized));
+    for (const PictureInfo& notes :
+         {PictureInfo{.frames = 0}, PictureInfo{.frames = 3}, PictureInfo{.density = 0}})
+      EXPECT_FALSE(read_picture_info(encode(image_of({"RG"}), notes)));
+  }
 }
 
 TEST(Png, CarriesATextAheadOfItsPixelsThatADamagedFileDoesNotGive) {
@@ -49,7 +81,7 @@ TEST(Png, CarriesATextAheadOfItsPixelsThatADamagedFileDoesNotGive) {
   EXPECT_EQ(find_png_text(png, "colour"), std::nullopt);
   EXPECT_EQ(find_png_text(encode_png(image), "colours"), std::nullopt);
   EXPECT_EQ(read_picture_info(png).value().frames, 2);
-  EXPECT_EQ(decode_png(png).value().bytes, image.bytes);
+  EXPECT_EQ(decode_picture(png).value().bytes, image.bytes);
 
   std::string damaged = png;
   damaged[damaged.find("ff0000")] = 'e';

@@ -29,7 +29,7 @@ std::string slot_name(const PageLayout& layout, const PagePiece& piece, std::siz
 }
 
 std::string as_png(const BakedPicture& picture) {
-  return encode_png(picture.image, picture.info);
+  return encode_picture(picture.image, picture.info);
 }
 
 }  // namespace

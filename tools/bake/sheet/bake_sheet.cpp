@@ -9,6 +9,13 @@ constexpr double default_density = 2;
 /// Pixels left clear around a drawing, so that its edge stays smooth when it is turned or scaled.
 constexpr double clear_margin = 2;
 
+/// The game's pictures are lossless WebP, under their packaged names. What other programs show, the desktop's
+/// icon and the site's own pictures, stays PNG.
+std::string encode_baked(std::string_view path, const BakedPicture& picture) {
+  const bool for_others = path == "icon.png" || path.starts_with("site/");
+  return for_others ? encode_png(picture.image, picture.info) : encode_picture(picture.image, picture.info);
+}
+
 void extend(std::optional<Rect>& box, const std::optional<Rect>& other) {
   if (other) box = box ? box->joined(*other) : *other;
 }
@@ -98,7 +105,7 @@ void bake_sheet(BakeJob& job) {
   job.workers().for_each(groups.size(), [&](std::size_t number) {
     try {
       const BakedPicture picture = bake_picture(sheet, *groups[number]);
-      files[number] = encode_png(picture.image, picture.info);
+      files[number] = encode_baked(groups[number]->attribute("id"), picture);
     } catch (const BakeError& error) {
       throw BakeError("{}: {}", groups[number]->attribute("id"), error.what());
     }

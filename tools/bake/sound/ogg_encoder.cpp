@@ -11,7 +11,7 @@
 namespace moss::synth {
 namespace {
 
-constexpr float quality = 0.5F;
+constexpr float quality = 0.2F;
 constexpr std::size_t block_samples = 4096;
 
 class Encoder {

@@ -1,6 +1,7 @@
 // Pocketmoss as an app on a phone: its files kept by a service worker (worker.js) for play with no network, full
-// screen and in landscape from the first touch where the browser allows it, and a surface on which a long press, a
-// pinch or a pull does nothing that a child could notice. page.js asks it (window.pocketmossApp) when to start.
+// screen and in landscape from the first touch where the browser allows it (where it does not, page.css shows the
+// game turned on a screen held upright), and a surface on which a long press, a pinch or a pull does nothing that a
+// child could notice. page.js asks it (window.pocketmossApp) when to start.
 'use strict';
 
 (function () {
@@ -32,7 +33,7 @@
     return tookOver;
   }
 
-  // --- Full screen and landscape, where the browser lets a page have them: at the first touch, which it may need. ---
+  // --- Full screen and landscape, where the browser lets a page have them: at a touch, which it may need. ---
 
   /** On the home screen the manifest has already given the app the whole screen. */
   function isInstalled() {
@@ -55,14 +56,18 @@
     if (orientation && orientation.lock) orientation.lock('landscape').catch(() => {});
   }
 
+  // Asked once, and again at the next touch after the player has left the full screen (the back gesture, Escape).
   let asked = false;
-  function onFirstTouch() {
+  function onTouch() {
     // A sentence in place of the game (page.js) is no reason to take the screen.
     if (asked || document.getElementById('canvas').hidden) return;
     asked = true;
     fillTheScreen().then(turnToLandscape);
   }
-  window.addEventListener('touchend', onFirstTouch, {capture: true, passive: true});
+  window.addEventListener('touchend', onTouch, {capture: true, passive: true});
+  document.addEventListener('fullscreenchange', () => {
+    if (!document.fullscreenElement) asked = false;
+  });
 
   // --- Nothing on the surface for a long press, a pinch or a pull. ---
 

@@ -2,6 +2,9 @@
 // game with a progress bar, and then answers what the game asks of the page (Module.page).
 'use strict';
 
+// Read by index.html: a page script cut short on its way never runs, and leaves the page to say so.
+window.pocketmossPageRan = true;
+
 (function () {
   const canvas = document.getElementById('canvas');
   const loading = document.getElementById('loading');
@@ -89,6 +92,8 @@
       ask(line) {
         return new Promise((resolve) => questions.push({line: String(line), resolve}));
       },
+      // Whether any of the game's audio contexts plays.
+      soundPlays: () => audioContexts.some((context) => context.state === 'running'),
     };
   }
 
@@ -109,7 +114,23 @@
     showGame() {
       loading.classList.add('gone');
       canvas.focus();
-      if (window.pocketmossApp) window.pocketmossApp.gameShown();
+      shown = true;
+      keepWhenAllIn();
+    },
+    loadsInParts: () => laterParts.length > 0,
+    takeArrivedParts() {
+      const parts = arrivedParts;
+      arrivedParts = 0;
+      return parts;
+    },
+    showWaiting(now) {
+      waiting = now;
+      if (waiting && partsFailed) {
+        showNotice(couldNotLoad);
+        return;
+      }
+      loading.classList.toggle('gone', !waiting);
+      showProgress(laterLoaded, laterSize);
     },
     fetch: fetchFor,
     takeReply: () => replies.shift(),
@@ -124,7 +145,18 @@
     },
   };
 
-  // --- Loading, with one bar for the code and the data together. ---
+  // --- Loading, with one bar for everything that the start waits for, and the rest of the data behind it. ---
+
+  const couldNotLoad = 'Pocketmoss could not be loaded. Check the connection and reload the page.';
+  /** The package's later parts, in the order of fetching, and how far they have got. */
+  let laterParts = [];
+  let arrivedParts = 0;
+  let partsFailed = false;
+  let laterLoaded = 0;
+  let laterSize = 0;
+  let waiting = false;
+  let shown = false;
+  let allIn = false;
 
   function showProgress(loaded, total) {
     bar.classList.toggle('unknown', !total);
@@ -134,12 +166,16 @@
     loading.setAttribute('aria-valuenow', Math.round(share * 100));
   }
 
-  /** Resolves to the whole file, telling `progress` its bytes and its size (0 while unknown) as they arrive. */
-  async function download(name, progress) {
-    const response = await fetch(name);
+  /** Once the game shows and every file is here, the service worker can keep them for the next start (app.js). */
+  function keepWhenAllIn() {
+    if (shown && allIn && window.pocketmossApp) window.pocketmossApp.gameShown();
+  }
+
+  /** Resolves to the whole file, telling `progress` its bytes as they arrive. */
+  async function download(name, progress, cache) {
+    const response = await fetch(name, {cache});
     if (!response.ok) throw new Error(`${name}: ${response.status}`);
-    const size = Number(response.headers.get('Content-Length')) || 0;
-    progress(0, size);
+    progress(0);
     if (!response.body) return response.arrayBuffer();
     const reader = response.body.getReader();
     const parts = [];
@@ -149,7 +185,7 @@
       if (done) break;
       parts.push(value);
       loaded += value.length;
-      progress(loaded, size);
+      progress(loaded);
     }
     const whole = new Uint8Array(loaded);
     let at = 0;
@@ -160,37 +196,106 @@
     return whole.buffer;
   }
 
-  function addScript(name) {
+  /** The hexadecimal SHA-256 of the bytes; none where the browser has no digests (an address that is not secure). */
+  async function sha256(bytes) {
+    if (!window.crypto || !crypto.subtle) return undefined;
+    const sum = new Uint8Array(await crypto.subtle.digest('SHA-256', bytes));
+    return Array.from(sum, (byte) => byte.toString(16).padStart(2, '0')).join('');
+  }
+
+  /**
+   * The file as the build made it (`expected`: its size and SHA-256). What arrives otherwise, cut short, damaged
+   * or some other page in its place, is fetched once more past the browser's cache, and then refused.
+   */
+  async function fetchChecked(name, expected, progress) {
+    for (const cache of ['default', 'reload']) {
+      const bytes = await download(name, progress, cache);
+      if (bytes.byteLength === expected.size) {
+        const sum = await sha256(bytes);
+        if (sum === undefined || sum === expected.sha256) return bytes;
+      }
+      progress(0);
+    }
+    throw new Error(`${name} did not arrive as it was built`);
+  }
+
+  /** Runs a script from its bytes, and rejects when it does not run to its end. */
+  function runScript(name, bytes) {
     return new Promise((resolve, reject) => {
+      const url = URL.createObjectURL(new Blob([bytes], {type: 'text/javascript'}));
+      let fault;
+      const onError = (event) => {
+        if (event.filename === url) fault = event.error || new Error(event.message);
+      };
+      const done = (outcome) => {
+        window.removeEventListener('error', onError);
+        URL.revokeObjectURL(url);
+        outcome();
+      };
+      window.addEventListener('error', onError);
       const script = document.createElement('script');
-      script.src = name;
-      script.onload = resolve;
-      script.onerror = () => reject(new Error(`${name} did not load`));
+      script.src = url;
+      script.onload = () => done(() => (fault ? reject(new Error(`${name} did not run: ${fault}`)) : resolve()));
+      script.onerror = () => done(() => reject(new Error(`${name} did not run`)));
       document.body.appendChild(script);
     });
   }
 
+  /** Fetches the package's later parts one after another, and puts each one's files in place for the game. */
+  async function loadLaterParts(files, ready) {
+    const names = laterParts.flatMap((part) => [`pocketmoss.${part}.json`, `pocketmoss.${part}.data`]);
+    const loaded = names.map(() => 0);
+    laterSize = names.reduce((sum, name) => sum + files[name].size, 0);
+    const progress = (index) => (bytes) => {
+      loaded[index] = bytes;
+      laterLoaded = loaded.reduce((a, b) => a + b);
+      if (waiting) showProgress(laterLoaded, laterSize);
+    };
+    for (let index = 0; index < names.length; index += 2) {
+      const list = await fetchChecked(names[index], files[names[index]], progress(index));
+      const data = await fetchChecked(names[index + 1], files[names[index + 1]], progress(index + 1));
+      await ready;
+      const FS = window.Module.FS;
+      for (const {filename, start, end} of JSON.parse(new TextDecoder().decode(list)).files) {
+        FS.mkdirTree(filename.slice(0, filename.lastIndexOf('/')));
+        FS.writeFile(filename, new Uint8Array(data, start, end - start));
+      }
+      arrivedParts += 1;
+    }
+    allIn = true;
+    keepWhenAllIn();
+  }
+
   async function load() {
-    const files = ['pocketmoss.wasm', 'pocketmoss.data'];
+    const list = await (await fetch('pocketmoss.json')).json();
+    laterParts = list.parts;
+    const files = ['pocketmoss.wasm', 'pocketmoss.data', 'pocketmoss.js', 'pocketmoss.data.js'];
     const loaded = files.map(() => 0);
-    const sizes = files.map(() => 0);
-    const [code, data] = await Promise.all(files.map((name, index) =>
-      download(name, (bytes, size) => {
+    const total = files.reduce((sum, name) => sum + list.files[name].size, 0);
+    const [code, data, script, dataScript] = await Promise.all(files.map((name, index) =>
+      fetchChecked(name, list.files[name], (bytes) => {
         loaded[index] = bytes;
-        sizes[index] = size;
-        const known = sizes.every((each) => each > 0);
-        showProgress(loaded.reduce((a, b) => a + b), known ? sizes.reduce((a, b) => a + b) : 0);
+        showProgress(loaded.reduce((a, b) => a + b), total);
       })));
 
+    let runs;
+    const ready = new Promise((resolve) => { runs = resolve; });
     window.Module = {
       canvas,
       page,
       wasmBinary: code,
       getPreloadedPackage: () => data,
+      postRun: [runs],
       onAbort: () => showNotice('Pocketmoss has stopped. Reload the page to play again.'),
     };
-    await addScript('pocketmoss.data.js');
-    await addScript('pocketmoss.js');
+    if (!laterParts.length) allIn = true;
+    await runScript('pocketmoss.data.js', dataScript);
+    await runScript('pocketmoss.js', script);
+    loadLaterParts(list.files, ready).catch((fault) => {
+      console.error(fault);
+      partsFailed = true;
+      if (waiting) showNotice(couldNotLoad);
+    });
   }
 
   async function start() {
@@ -199,7 +304,7 @@
     if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
     load().catch((fault) => {
       console.error(fault);
-      showNotice('Pocketmoss could not be loaded. Check the connection and reload the page.');
+      showNotice(couldNotLoad);
     });
   }
 

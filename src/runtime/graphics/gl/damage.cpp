@@ -22,7 +22,8 @@ bool read_the_same_pixels(const DrawCall& a, const DrawCall& b, std::size_t firs
 }
 
 bool is_same(std::span<const Vertex> a, std::span<const Vertex> b) {
-  return std::memcmp(a.data(), b.data(), a.size_bytes()) == 0;
+  // An empty span may have no data at all, which memcmp must not be given.
+  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size_bytes()) == 0);
 }
 
 /// The pixels that the call's triangle, or strip of triangles, with these corners may change.
