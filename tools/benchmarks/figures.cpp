@@ -239,13 +239,13 @@ struct ProgramScreen {
 // A small phone's cores are little ones (Cortex-A53 and the like), each of which does roughly a tenth of the
 // work of one core here. A screen on which the child does nothing may keep half of one busy, for the phone's
 // battery and warmth: 5 % of a core here. The race, which moves all the time, may take a whole one. In the
-// browser the page's own process does more for the same steps (the page's scripts, its frames, WebGL's checks
-// and hand-over), and is allowed a whole little core on the still screens, and half as much again in the
-// race.
+// browser the page's own process does more for the same steps (the page's scripts, WebGL's checks and
+// hand-over, and a compositor and a sound thread of its own): its main thread may take one little core, its
+// other threads half of another, and half as much again in the race.
 constexpr double still_screen = 5;
 constexpr double moving_screen = 10;
-constexpr double still_page = 10;
-constexpr double moving_page = 15;
+constexpr double still_page = 15;
+constexpr double moving_page = 20;
 
 void into_the_house(RealProgram& program) {
   program.wait_for_event("rm_menu");
