@@ -4,8 +4,8 @@
 // account of the browser's processes.
 //
 //   node measure.mjs FIGURE --site DIR
-//   FIGURE: house, race, colouring, logo, heap, layers, gate-share, house-share, race-share, gate-bytes, gate-fast,
-//   gate-slow
+//   FIGURE: house, race, colouring, logo, heap, tab-memory, wakes, layers, gate-share, house-share, race-share,
+//   gate-bytes, gate-fast, gate-slow
 
 import { execFileSync } from 'node:child_process';
 import { readdirSync, readFileSync } from 'node:fs';
@@ -171,23 +171,49 @@ async function logo(browser, url) {
   return { value: atLogo / 1000, note: `from navigation; the code and the data in at ${(code / 1000).toFixed(2)} s` };
 }
 
+/// How often the page is woken for a frame on the colouring page, where the picture stands still between the
+/// strokes of its animals: the steps' 30 a second, and any frame that spare work asks for. The note tells the
+/// intervals between the frames, which are the steps' pace.
+async function wakes(game) {
+  const seconds = 10;
+  await enter(game, 'rm_painting', 'ColoringPicture');
+  await sleep(settleSeconds * 1000);
+  await game.page.evaluate('window.mossRecord.frames.length = 0');
+  await sleep(seconds * 1000);
+  const times = await game.page.evaluate('window.mossRecord.frames.map(({ time }) => time)');
+  const gaps = times.slice(1).map((time, i) => time - times[i]);
+  const span = (times.at(-1) - times[0]) / 1000;
+  const interval = (share) => percentile(gaps, share).toFixed(1);
+  return {
+    value: (times.length - 1) / span,
+    note: `${times.length} frames in ${span.toFixed(1)} s; between frames ${interval(0.01)} ms at 1 %, ` +
+      `${interval(0.5)} at the median, ${interval(0.99)} at 99 %`,
+  };
+}
+
+/// Two rounds through nine rooms, from the menu; `visited` is called in each room once it has settled.
+async function tour(game, visited = async () => {}) {
+  const rooms = [
+    ['rm_house', 'NewGreenCharacter'], ['rm_house_kitchen', 'FoodOnPlate'], ['rm_house_fridge', 'BtnFoodBuy'],
+    ['rm_select_mini_game', 'DlgBtn'], ['rm_race', 'CarCharacter'], ['rm_painting', 'ColoringPicture'],
+    ['rm_painting_gallery', 'ColoringGaleryBtn'], ['rm_rc', 'BtnSettingsSound'], ['rm_menu', 'MmBtnPlay'],
+  ];
+  for (let round = 0; round < 2; ++round) {
+    for (const [room, type] of rooms) {
+      await enter(game, room, type);
+      await game.rest(2);
+      await visited();
+    }
+  }
+}
+
 /// WebAssembly memory grows and never gives back, so its size after the tour is its peak.
 async function heap(game) {
   const size = () => game.page.evaluate(
     'Math.max(0, ...window.mossRecord.memories.map((memory) => memory.buffer.byteLength)) / 1048576',
   );
   const atStart = await size();
-  const tour = [
-    ['rm_house', 'NewGreenCharacter'], ['rm_house_kitchen', 'FoodOnPlate'], ['rm_house_fridge', 'BtnFoodBuy'],
-    ['rm_select_mini_game', 'DlgBtn'], ['rm_race', 'CarCharacter'], ['rm_painting', 'ColoringPicture'],
-    ['rm_painting_gallery', 'ColoringGaleryBtn'], ['rm_rc', 'BtnSettingsSound'], ['rm_menu', 'MmBtnPlay'],
-  ];
-  for (let round = 0; round < 2; ++round) {
-    for (const [room, type] of tour) {
-      await enter(game, room, type);
-      await game.rest(2);
-    }
-  }
+  await tour(game);
   return { value: await size(), note: `${atStart.toFixed(0)} MB at the menu; two rounds of nine rooms` };
 }
 
@@ -287,6 +313,61 @@ async function coreShare(browser, seconds = shareSeconds) {
       .map(([kind, { count }]) => (count > 1 ? `${count} ${kind}s` : kind))
       .join(', '),
     of: (kind) => percent(kinds.get(kind)?.spent ?? 0),
+    count: (kind) => kinds.get(kind)?.count ?? 0,
+  };
+}
+
+/// The kernel's account of a process's memory, in megabytes: what it alone holds (its private pages, clean or
+/// dirty), and what it has resident with the pages that it shares. None for a process that has ended.
+function memoryOf(process) {
+  let rollup;
+  try {
+    rollup = readFileSync(`/proc/${process}/smaps_rollup`, 'utf8');
+  } catch {
+    return null;
+  }
+  const kilobytes = (field) => Number(rollup.match(new RegExp(`^${field}:\\s+(\\d+) kB`, 'm'))?.[1] ?? 0);
+  return {
+    private: (kilobytes('Private_Clean') + kilobytes('Private_Dirty')) / 1024,
+    resident: kilobytes('Rss') / 1024,
+  };
+}
+
+/// The memory of each of the browser's processes, by process number, with its kind.
+function browserMemory(browser) {
+  const found = new Map();
+  for (const process of processorTimes(browser.child.pid).keys()) {
+    const memory = memoryOf(process);
+    if (memory) found.set(process, { kind: kindOf(process), ...memory });
+  }
+  return found;
+}
+
+/// The tab's private memory at its peak over the tour: that of the page's own process, the renderer, which holds
+/// the game's WebAssembly memory, its scripts and its page. The page is the only one open, so its renderer is the
+/// one that holds the most. The GPU process, which keeps WebGL's textures here, and the rest of the browser are
+/// told beside it.
+async function tabMemory(browser, game) {
+  let peak = { private: 0 };
+  let whole = 0;
+  const sample = () => {
+    const processes = [...browserMemory(browser).values()];
+    const renderers = processes.filter(({ kind }) => kind === 'renderer');
+    const page = renderers.reduce((most, one) => (one.private > most.private ? one : most), { private: 0 });
+    const all = processes.reduce((sum, one) => sum + one.private, 0);
+    if (page.private > peak.private) {
+      const gpu = processes.find(({ kind }) => kind === 'GPU');
+      peak = { ...page, gpu: gpu?.private ?? 0, renderers: renderers.length };
+    }
+    whole = Math.max(whole, all);
+  };
+  sample();
+  await tour(game, async () => sample());
+  return {
+    value: peak.private,
+    note: `private, two rounds of nine rooms; the page's process ${peak.resident.toFixed(0)} MB resident, ` +
+      `${peak.renderers} renderers; at that peak the GPU process ${peak.gpu.toFixed(0)} MB private; ` +
+      `every process of the browser ${whole.toFixed(0)} MB private at its peak`,
   };
 }
 
@@ -317,7 +398,10 @@ const shareScreens = {
   },
 };
 
-/// A screen's share of a core, left alone after it settled, beside the share of a blank page in the same browser.
+/// A screen's share of a core, left alone after it settled: that of the page's own processes, the renderers,
+/// beside the GPU process, which draws with software WebGL here where a phone has a graphics chip, the whole
+/// browser, and a blank page in the same browser just before. The page is the only one open, so the renderers
+/// are its own and those that the browser keeps in reserve.
 async function share(browser, url, screen) {
   const blank = await prepare(await browser.newPage());
   await sleep(settleSeconds * 1000);
@@ -332,12 +416,13 @@ async function share(browser, url, screen) {
   const measured = await coreShare(browser);
   const { room } = await game.state();
   if (room !== screen.room) throw new Error(`The game left ${screen.room} for ${room} while it was measured.`);
-  // The GPU process draws with software WebGL here; on a phone the graphics chip does much of that work.
-  const gpu = measured.of('GPU').toFixed(1);
+  const percent = (share) => `${share.toFixed(1)} %`;
   return {
-    value: measured.share,
-    note: `all ${measured.processes} processes (${measured.counted}) over ${shareSeconds} s, ${gpu} % of it in ` +
-      `the GPU process; a blank page: ${floor.share.toFixed(1)} %`,
+    value: measured.of('renderer'),
+    note: `the page's ${measured.count('renderer')} renderers over ${shareSeconds} s; the GPU process ` +
+      `${percent(measured.of('GPU'))}, all ${measured.processes} processes (${measured.counted}) ` +
+      `${percent(measured.share)}; a blank page's renderers ${percent(floor.of('renderer'))}, all ` +
+      `${percent(floor.share)}`,
   };
 }
 
@@ -421,6 +506,8 @@ async function measure(figure, site) {
       await page.evaluate('window.mossRecord.watchLogo = false');
       await toMenu(game);
       if (figure === 'heap') result = await heap(game);
+      else if (figure === 'tab-memory') result = await tabMemory(browser, game);
+      else if (figure === 'wakes') result = await wakes(game);
       else if (scenes[figure]) result = await scenes[figure](game);
       else throw new Error(`No figure is called ${figure}.`);
     }

@@ -6,12 +6,16 @@
 #include <stdexcept>
 
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include "benchmarks/long_level.hpp"
+#include "benchmarks/own_heap.hpp"
 #include "benchmarks/process.hpp"
 #include "benchmarks/real_program.hpp"
 #include "benchmarks/scenes.hpp"
 #include "platform/files/paths.hpp"
+#include "runtime/audio/openal_channels.hpp"
+#include "runtime/graphics/gl/texture.hpp"
 
 namespace moss {
 namespace {
@@ -116,11 +120,52 @@ Measurement launch() {
   return {timings.longest(), timings.summary("launches")};
 }
 
-Measurement peak_memory() {
-  Player player;
-  const double at_the_egg = resident_megabytes();
-  tour_the_game(player);
-  return {peak_resident_megabytes(), fmt::format("{:.0f} at the egg", at_the_egg)};
+/// The most that the game held at once over the tour, sampled after every frame. A megabyte is 1024 x 1024
+/// bytes.
+struct MemoryPeaks {
+  double own_heap = 0;  ///< Its own code's blocks and its sounds' samples.
+  double sounds = 0;    ///< The samples, at the own heap's peak.
+  double textures = 0;
+  double c_heap =
+      0;  ///< All that the allocator has handed out: the game's, the libraries' and the renderer's.
+  double at_the_egg = 0;
+  double resident = 0;  ///< The whole process, with the libraries' code and the software renderer.
+
+  static MemoryPeaks over_the_tour() {
+    constexpr double megabyte = 1024 * 1024;
+    MemoryPeaks peaks;
+    Player player;
+    peaks.at_the_egg = resident_megabytes();
+    player.after_each_frame = [&] {
+      const double sounds = static_cast<double>(SampleBuffer::bytes_alive()) / megabyte;
+      const double own = static_cast<double>(own_heap_bytes()) / megabyte + sounds;
+      if (own > peaks.own_heap) peaks.sounds = sounds;
+      peaks.own_heap = std::max(peaks.own_heap, own);
+      peaks.textures = std::max(peaks.textures, static_cast<double>(Texture::bytes_alive()) / megabyte);
+      const struct mallinfo2 heap = ::mallinfo2();
+      peaks.c_heap = std::max(peaks.c_heap, static_cast<double>(heap.uordblks + heap.hblkhd) / megabyte);
+    };
+    tour_the_game(player);
+    peaks.resident = peak_resident_megabytes();
+    return peaks;
+  }
+
+  std::string whole() const {
+    return fmt::format(
+        "the allocator's whole heap {:.1f} MB, the whole process {:.1f} MB resident ({:.0f} at the egg)",
+        c_heap, resident, at_the_egg);
+  }
+};
+
+Measurement own_heap_peak() {
+  const MemoryPeaks peaks = MemoryPeaks::over_the_tour();
+  return {peaks.own_heap,
+          fmt::format("{:.1f} MB of it sounds; at their peaks {}", peaks.sounds, peaks.whole())};
+}
+
+Measurement texture_peak() {
+  const MemoryPeaks peaks = MemoryPeaks::over_the_tour();
+  return {peaks.textures, fmt::format("four bytes a pixel; at their peaks {}", peaks.whole())};
 }
 
 /// The trend of what is resident, by least squares over a sample after each room change. A single reading at
@@ -187,8 +232,20 @@ struct ProgramScreen {
   std::string name;
   RealProgram::Save save;
   std::function<void(RealProgram&)> reach;
-  std::optional<double> limit;  ///< What a program that does little on a screen that hardly changes spends.
+  double limit;          ///< Of the game's own threads on the desktop.
+  double browser_limit;  ///< Of the page's own processes in the browser.
 };
+
+// A small phone's cores are little ones (Cortex-A53 and the like), each of which does roughly a tenth of the
+// work of one core here. A screen on which the child does nothing may keep half of one busy, for the phone's
+// battery and warmth: 5 % of a core here. The race, which moves all the time, may take a whole one. In the
+// browser the page's own process does more for the same steps (the page's scripts, WebGL's checks and
+// hand-over, and a compositor and a sound thread of its own): its main thread may take one little core, its
+// other threads half of another, and half as much again in the race.
+constexpr double still_screen = 5;
+constexpr double moving_screen = 10;
+constexpr double still_page = 15;
+constexpr double moving_page = 20;
 
 void into_the_house(RealProgram& program) {
   program.wait_for_event("rm_menu");
@@ -213,25 +270,35 @@ void into_the_race(RealProgram& program) {
 
 const ProgramScreen program_screens[] = {
     {"age gate", RealProgram::Save::none, [](RealProgram& program) { program.wait_for_event("age_request"); },
-     36},
-    {"house, pet idle", RealProgram::Save::hatched, into_the_house, 36},
-    {"race", RealProgram::Save::hatched, into_the_race, std::nullopt},
+     still_screen, still_page},
+    {"house, pet idle", RealProgram::Save::hatched, into_the_house, still_screen, still_page},
+    {"race", RealProgram::Save::hatched, into_the_race, moving_screen, moving_page},
 };
 
-/// The share of a core that the desktop program takes for 20 s on a screen, under Xvfb at 1280 x 720.
+/// The share of a core that the desktop program's own threads take for 20 s on a screen, under Xvfb at
+/// 1280 x 720: all of its threads but the software renderer's, whose work a phone's graphics chip does. The
+/// main thread still holds the part of the renderer's work that it does itself, handing the drawing over.
 Figure desktop_share(const ProgramScreen& screen) {
   return {"share of a core: " + screen.name, "%", screen.limit, [screen] {
             RealProgram program(screen.save);
             screen.reach(program);
-            return Measurement{100 * program.cpu_share(20), "of the program's threads, over 20 s"};
+            const RealProgram::Shares shares = program.cpu_share(20);
+            const int own_threads = shares.threads - shares.renderer_threads;
+            return Measurement{
+                100 * shares.game(),
+                fmt::format(
+                    "the game's {} threads over 20 s, {:.1f} % in its main thread; the software renderer's "
+                    "{} threads {:.1f} %; the whole program {:.1f} %",
+                    own_threads, 100 * shares.main, shares.renderer_threads, 100 * shares.renderer,
+                    100 * shares.whole)};
           }};
 }
 
-/// The browser version's share of a core on the same screen, reached by touch from a first start: all of
-/// the browser's processes for 20 s in headless Chromium at 1280 x 720. The note tells what a blank page
-/// took in the same browser.
+/// The browser version's share of a core on the same screen, reached by touch from a first start: the page's
+/// own processes for 20 s in headless Chromium at 1280 x 720. The note tells what its GPU process and the
+/// whole browser took, and what a blank page took in the same browser.
 Figure browser_share(const ProgramScreen& screen, const std::string& figure) {
-  return browser_figure("share of a core: " + screen.name, "%", screen.limit, figure);
+  return browser_figure("share of a core: " + screen.name, "%", screen.browser_limit, figure);
 }
 
 /// A parent's first visit, from a plain server that compresses nothing, in a fresh profile of headless
@@ -263,7 +330,11 @@ std::vector<Figure> all_figures() {
       {"3,000 steps of playtest", "ms", 1000, playtest_pace},
       {"longest frame of a room change", "ms", 100, longest_room_change_frame},
       {"launch to first frame", "ms", 500, launch},
-      {"peak memory over the tour", "MB", 220, peak_memory},
+      // A phone with 1 GB gives an app a heap of 96 MB (Android's memory class there): the game's heap and,
+      // beside it, what its textures take in the graphics driver, each within that, together within the
+      // 192 MB of a phone with 2 GB.
+      {"game's own heap, peak over the tour", "MB", 96, own_heap_peak},
+      {"textures alive, peak over the tour", "MB", 96, texture_peak},
       // The limit allows for the heap's own slack.
       {"memory growth over 200 room changes", "MB", 1, memory_growth},
       browser_figure("seven blended WebGL layers", "ms", std::nullopt, "layers"),
@@ -271,8 +342,12 @@ std::vector<Figure> all_figures() {
       browser_figure("99 % of frames: race", "ms", 16, "race"),
       browser_figure("99 % of frames: colouring", "ms", 16, "colouring"),
       browser_figure("navigation to the logo", "s", 3, "logo"),
+      // The page is woken for the steps and for spare work, never for a frame that has nothing to do.
+      browser_figure("the page's frames a second, colouring", "/s", 33, "wakes"),
       {"browser, the site's size", "MB", 30, site_size},
       browser_figure("peak WebAssembly heap, tour", "MB", 256, "heap"),
+      // What the page's process alone holds: a phone with 2 GB gives an app 192 MB.
+      browser_figure("tab's private memory, tour", "MB", 192, "tab-memory"),
       desktop_share(program_screens[0]),
       desktop_share(program_screens[1]),
       desktop_share(program_screens[2]),

@@ -45,6 +45,7 @@ double Player::frame(const std::function<void()>& one_step) {
   const double milliseconds = watch.elapsed();
   (was_in_transition || session_.is_in_transition() ? room_changes : frames).add(milliseconds);
   forget_recordings();
+  after_each_frame();
   return milliseconds;
 }
 

@@ -23,6 +23,8 @@ class Player {
   /// Each is added to by every frame of its kind. Clear them where a scene begins.
   Timings frames;        ///< Outside room changes.
   Timings room_changes;  ///< From the request to the end of the transition.
+  /// Called after every frame, for what a frame leaves behind.
+  std::function<void()> after_each_frame = [] {};
 
   Session& session() { return session_; }
   Game& game() { return session_.game(); }

@@ -49,21 +49,63 @@ void prepare(RealProgram::Save save, const std::filesystem::path& storage) {
   }
 }
 
-/// The user and system time of all of a process's threads, in seconds.
-double processor_seconds(int process) {
-  const std::string stat = text_of(fmt::format("/proc/{}/stat", process));
+/// The name and the user and system seconds of a process, or of a thread from /proc/PID/task/TID/stat.
+struct ProcessorTime {
+  std::string name;
+  double seconds = 0;
+};
+
+ProcessorTime processor_time(const std::filesystem::path& stat_file) {
+  const std::string stat = text_of(stat_file);
   if (stat.empty()) throw std::runtime_error("The program has ended.");
-  std::istringstream fields(stat);
-  std::string field;
   // The name, the second field, is in brackets and may hold spaces.
-  std::getline(fields, field, ')');
+  const auto open = stat.find('(');
+  const auto close = stat.rfind(')');
+  std::istringstream fields(stat.substr(close + 1));
+  std::string field;
   double user = 0;
   double system = 0;
   for (int number = 3; number <= 15 && fields >> field; ++number) {
     if (number == 14) user = std::stod(field);
     if (number == 15) system = std::stod(field);
   }
-  return (user + system) / static_cast<double>(::sysconf(_SC_CLK_TCK));
+  return {stat.substr(open + 1, close - open - 1),
+          (user + system) / static_cast<double>(::sysconf(_SC_CLK_TCK))};
+}
+
+/// The process's account holds every thread that it had, also those that have ended.
+struct ProgramTimes {
+  double whole = 0;
+  double renderer = 0;
+  double main = 0;
+  int threads = 0;
+  int renderer_threads = 0;
+};
+
+/// Mesa's software rasterizer names its threads after itself, one for each core, and Mesa's work queues (its
+/// shader cache's, for one) after the program and the queue: "pocketm:disk$0".
+bool is_renderer_thread(std::string_view name) {
+  return name.starts_with("llvmpipe") || name.find(':') != std::string_view::npos;
+}
+
+ProgramTimes program_times(int process) {
+  const std::filesystem::path folder = fmt::format("/proc/{}", process);
+  ProgramTimes times{.whole = processor_time(folder / "stat").seconds};
+  std::error_code gone;
+  for (const auto& task : std::filesystem::directory_iterator(folder / "task", gone)) {
+    ProcessorTime thread;
+    try {
+      thread = processor_time(task.path() / "stat");
+    } catch (const std::runtime_error&) {
+      continue;  // It ended while the list was read.
+    }
+    ++times.threads;
+    if (task.path().filename() == std::to_string(process)) times.main = thread.seconds;
+    if (!is_renderer_thread(thread.name)) continue;
+    ++times.renderer_threads;
+    times.renderer += thread.seconds;
+  }
+  return times;
 }
 
 }  // namespace
@@ -141,13 +183,18 @@ void RealProgram::wait(double seconds) {
   std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
 
-double RealProgram::cpu_share(double seconds) const {
+RealProgram::Shares RealProgram::cpu_share(double seconds) const {
   const int process = program_->process();
-  const double before = processor_seconds(process);
+  const ProgramTimes before = program_times(process);
   const Stopwatch watch;
   wait(seconds);
-  const double used = processor_seconds(process) - before;
-  return used / (watch.elapsed() / 1000);
+  const ProgramTimes after = program_times(process);
+  const double wall = watch.elapsed() / 1000;
+  return {.whole = (after.whole - before.whole) / wall,
+          .renderer = (after.renderer - before.renderer) / wall,
+          .main = (after.main - before.main) / wall,
+          .threads = after.threads,
+          .renderer_threads = after.renderer_threads};
 }
 
 }  // namespace moss

@@ -50,9 +50,16 @@ class RealProgram {
   void drag(Vec2 from, Vec2 to) const;
   static void wait(double seconds);
 
-  /// The share of one core that the program's threads used in so many seconds: user and system time over
-  /// the time on the wall.
-  double cpu_share(double seconds) const;
+  /// Shares of one core in so many seconds: user and system time over the time on the wall.
+  struct Shares {
+    double whole = 0;     ///< Of all the program's threads.
+    double renderer = 0;  ///< Of the software renderer's own threads, which a phone's graphics chip spares.
+    double main = 0;      ///< Of the main thread, which steps, draws and hands the drawing to the driver.
+    int threads = 0;      ///< The program's threads at the end.
+    int renderer_threads = 0;
+    double game() const { return whole - renderer; }
+  };
+  Shares cpu_share(double seconds) const;
 
  private:
   void run_xdotool(const std::string& actions) const;

@@ -1,6 +1,7 @@
 #include "benchmarks/report.hpp"
 
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 
 #include <benchmark/benchmark.h>
@@ -14,13 +15,20 @@ namespace {
 
 constexpr std::string_view row = "{:<42} {:>11} {:>10}  {:<7} {}\n";
 
+/// The machine's load over the last minute, as the kernel averages it: what else ran beside a figure.
+std::string load_now() {
+  std::string minute;
+  std::ifstream("/proc/loadavg") >> minute;
+  return minute;
+}
+
 /// The counter that holds a figure is named after its unit.
 void measure(benchmark::State& state, const Figure& figure) {
   while (state.KeepRunning()) {
     try {
       const Measurement result = in_own_process(figure.measure);
       state.counters[std::string(figure.unit)] = result.value;
-      state.SetLabel(result.note);
+      state.SetLabel(fmt::format("{}; load {}", result.note, load_now()));
     } catch (const std::exception& fault) {
       state.SkipWithError(fault.what());
     }

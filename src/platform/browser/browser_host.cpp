@@ -1,11 +1,13 @@
 #include "platform/browser/browser_host.hpp"
 
 #include <chrono>
+#include <cmath>
 #include <exception>
 #include <iostream>
 #include <utility>
 
 #include <emscripten.h>
+#include <emscripten/eventloop.h>
 
 #include "platform/browser/page.hpp"
 
@@ -88,12 +90,33 @@ void BrowserHost::run(std::function<void()> step, std::function<bool()> spare) {
   step_ = std::move(step);
   spare_ = std::move(spare);
   due_ = StepTime::clock::now();
-  // 0 frames a second: the browser's own, as it shows them.
-  emscripten_set_main_loop_arg(&BrowserHost::on_frame, this, 0, false);
+  emscripten_request_animation_frame(&BrowserHost::on_frame, this);
 }
 
-void BrowserHost::on_frame(void* host) {
-  static_cast<BrowserHost*>(host)->frame();
+EM_BOOL BrowserHost::on_frame(double, void* host) {
+  auto& self = *static_cast<BrowserHost*>(host);
+  self.frame();
+  self.ask_for_next_frame();
+  return EM_FALSE;
+}
+
+void BrowserHost::on_timer(void* host) {
+  static_cast<BrowserHost*>(host)->timer_ = 0;
+  emscripten_request_animation_frame(&BrowserHost::on_frame, host);
+}
+
+void BrowserHost::ask_for_next_frame() {
+  if (ended_ || stopped_) return;
+  // Between steps the page sleeps until the first frame in which the next may run, rather than being woken
+  // for every frame that the browser shows. A hidden page is given no frames until it shows again, and spare
+  // work that is left goes on in the next frame.
+  const auto wait = std::chrono::duration<double, std::milli>(due_ - early_step - StepTime::clock::now());
+  if (away_ || has_spare_work_ || wait.count() <= 0) {
+    emscripten_request_animation_frame(&BrowserHost::on_frame, this);
+    return;
+  }
+  // Whole milliseconds, since a browser cuts off the rest and would wake the page before its frame.
+  timer_ = emscripten_set_timeout(&BrowserHost::on_timer, std::ceil(wait.count()), this);
 }
 
 void BrowserHost::frame() {
@@ -121,6 +144,7 @@ void BrowserHost::play_frame() {
   const bool worked = spare_();
   while (worked && StepTime::clock::now() - start < spare_time && spare_()) {
   }
+  has_spare_work_ = worked && StepTime::clock::now() - start >= spare_time;
   device_.finish_frame();
   // Spare work writes paintings, which are counted only once the game settles them.
   save_if_written(worked);
@@ -141,6 +165,11 @@ void BrowserHost::set_away(bool away) {
     page::save_storage();
   } else {
     due_ = StepTime::clock::now();  // The time away is not made up for.
+    // A hidden page's timers are held back, by up to a minute: the steps go on from the next frame.
+    if (timer_ != 0) {
+      emscripten_clear_timeout(std::exchange(timer_, 0));
+      emscripten_request_animation_frame(&BrowserHost::on_frame, this);
+    }
   }
 }
 
@@ -152,7 +181,7 @@ void BrowserHost::save_if_written(bool may_have_written) {
 
 void BrowserHost::stop(std::string_view fault) {
   stopped_ = true;
-  emscripten_cancel_main_loop();
+  if (timer_ != 0) emscripten_clear_timeout(std::exchange(timer_, 0));
   std::cerr << fault << '\n';
   crash_log_.write(fault);
   page::save_storage();
@@ -160,7 +189,7 @@ void BrowserHost::stop(std::string_view fault) {
 }
 
 void BrowserHost::end() {
-  emscripten_cancel_main_loop();
+  ended_ = true;
   page::save_storage();
   page::show_notice("Pocketmoss has closed. Reload the page to play again.");
 }

@@ -35,15 +35,19 @@ class BrowserHost {
   RecordingLog& recorded_lines() { return recorded_lines_; }
 
   /// Calls `step` 30 times a second from the browser's frames, and `spare`, which says whether it found
-  /// anything to do, for as long as a frame leaves time. Returns at once; the frames go on until the game
-  /// quits.
+  /// anything to do, for as long as a frame leaves time. The page is woken only for the frames that step or
+  /// have spare work. Returns at once; the frames go on until the game quits.
   void run(std::function<void()> step, std::function<bool()> spare);
 
  private:
-  static void on_frame(void* host);
+  static EM_BOOL on_frame(double, void* host);
+  static void on_timer(void* host);
   /// A fault that escapes a frame stops the game where it stands, as it stops the desktop's.
   void frame();
   void play_frame();
+  /// From the browser's next frame when the game has something to do there, else from the frame in which
+  /// the next step is due.
+  void ask_for_next_frame();
   static EM_BOOL on_visibility_change(int, const EmscriptenVisibilityChangeEvent* event, void* host);
   /// A hidden page is a game in the background: it steps no more, and what it has written goes to the
   /// browser's storage at once, since the browser may end the page without a word.
@@ -87,6 +91,9 @@ class BrowserHost {
   bool waiting_ = false;
   bool away_ = false;
   bool stopped_ = false;
+  bool has_spare_work_ = false;  ///< The last frame's time for spare work ran out.
+  long timer_ = 0;               ///< The timer that will ask for the next frame, while there is one.
+  bool ended_ = false;
 };
 
 }  // namespace moss

@@ -1,5 +1,6 @@
 #include "runtime/audio/openal_channels.hpp"
 
+#include <atomic>
 #include <deque>
 #include <utility>
 
@@ -7,6 +8,8 @@
 
 namespace moss {
 namespace {
+
+std::atomic<std::size_t> bytes_of_buffers = 0;  ///< Of every SampleBuffer alive.
 
 /// How far in front of the room the listener sits, in room units. Sounds fade beyond this distance.
 constexpr float listener_distance = 512;
@@ -117,10 +120,16 @@ SampleBuffer::SampleBuffer(OggReader& reader, std::size_t frame_count, bool loop
   alGenBuffers(1, &id_);
   alBufferData(id_, reader.channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
                static_cast<ALsizei>(bytes_), reader.rate());
+  bytes_of_buffers += bytes_;
 }
 
 SampleBuffer::~SampleBuffer() {
   alDeleteBuffers(1, &id_);
+  bytes_of_buffers -= bytes_;
+}
+
+std::size_t SampleBuffer::bytes_alive() {
+  return bytes_of_buffers;
 }
 
 std::unique_ptr<Channel> make_buffer_channel(std::shared_ptr<const SampleBuffer> samples, bool loop,

@@ -18,6 +18,8 @@ class SampleBuffer {
 
   unsigned id() const { return id_; }
   std::size_t bytes() const { return bytes_; }
+  /// The bytes of every buffer alive, which the sound library holds for the game.
+  static std::size_t bytes_alive();
 
  private:
   unsigned id_ = 0;

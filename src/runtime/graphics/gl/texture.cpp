@@ -12,6 +12,9 @@ namespace {
 /// A picture of density 2 on a screen of one pixel a unit stays just below this.
 constexpr double max_texels_per_pixel = 2.2;
 
+/// Textures are made and freed on the thread that draws.
+std::size_t bytes_of_textures = 0;
+
 }  // namespace
 
 // Mesa's software driver takes its fast path only between textures and targets that have blue first.
@@ -27,6 +30,20 @@ Texture::Texture(Size size, const void* pixels) : size_(size) {
   // Without this the driver sets memory aside for mipmaps.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexImage2D(GL_TEXTURE_2D, 0, format, size.x, size.y, 0, format, GL_UNSIGNED_BYTE, pixels);
+  bytes_of_textures += bytes();
+}
+
+Texture::~Texture() {
+  bytes_of_textures -= bytes();
+}
+
+std::size_t Texture::bytes_alive() {
+  return bytes_of_textures;
+}
+
+std::size_t Texture::bytes() const {
+  // Four bytes a pixel and no mipmaps: the driver is told to keep none.
+  return static_cast<std::size_t>(size_.x) * static_cast<std::size_t>(size_.y) * 4;
 }
 
 Texture::Texture(Size size) : Texture(size, nullptr) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -18,9 +19,12 @@ class Texture {
   explicit Texture(Size size);
   /// `pixels` are in the driver's order of channels; without them the content is undefined.
   Texture(Size size, const void* pixels);
+  ~Texture();
   /// Cuts an image, in the driver's order of channels, into `count` textures that stood side by side.
   static std::vector<std::shared_ptr<Texture>> from_strip(const Image& image, int count);
   static ChannelOrder channel_order();
+  /// The bytes of the pixels of every texture alive, which a graphics driver holds for the game.
+  static std::size_t bytes_alive();
 
   Size size() const { return size_; }
   GLuint name() const { return texture_.name(); }
@@ -51,6 +55,8 @@ class Texture {
   const std::shared_ptr<Texture>& halved();
 
  private:
+  std::size_t bytes() const;
+
   Size size_;
   std::uint64_t version_ = 0;
   GlTexture texture_;
