@@ -263,6 +263,6 @@ export class Browser {
       await ended;
       clearTimeout(late);
     }
-    if (this.ownProfile) rmSync(this.profile, { recursive: true, force: true });
+    if (this.ownProfile) rmSync(this.profile, { recursive: true, force: true, maxRetries: 10 });
   }
 }

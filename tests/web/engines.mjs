@@ -407,7 +407,7 @@ class GeckoBrowser {
     } catch (fault) {
       if (child) await killGroup(child);
       await surroundings.stop();
-      if (ownProfile) rmSync(profile, { recursive: true, force: true });
+      if (ownProfile) rmSync(profile, { recursive: true, force: true, maxRetries: 10 });
       throw fault;
     }
   }

@@ -10,6 +10,10 @@ export const patience = 90;
 /// Seconds a finger rests on the glass in a tap: long enough for the game to see it in a step of its own.
 const tapLength = 0.12;
 
+/// Seconds that the canvas must keep its place and size after the page may have asked for the whole screen: a
+/// browser fades to the new shape over a few tenths of a second.
+const stillness = 0.5;
+
 /// Screenshots are numbered in the order of the whole journey, across its tabs and browsers.
 let shotCount = 0;
 
@@ -156,6 +160,32 @@ export class Game {
   /// `touchStart`, `touchMove` or `touchEnd`, with the CSS points of the fingers that are down after it.
   async touch(type, points) {
     await this.page.touch(type, points);
+    // A touch that lifts on a page not in full screen has it ask for the screen, which the browser gives a moment
+    // later and which moves the canvas: the next touch waits until it has held still (`settle`).
+    // WebKit's driver hands touches to the page as the mouse, on which it asks for nothing.
+    if (type === 'touchEnd') {
+      this.shapeAtTouch = JSON.stringify(await this.canvas().catch(() => undefined));
+      this.screenMayChange ||= this.page.engine !== 'webkit' && await this.page
+        .evaluate('!document.fullscreenElement && !!document.fullscreenEnabled')
+        .catch(() => true); // A page on its way out may answer nothing; its next one starts in a tab.
+    }
+  }
+
+  /// Waits, when the page may have changed its shape since the last touch (it asked for the whole screen, or it
+  /// was loaded again), until the canvas has held its place and size for a moment, so that the next touch lands
+  /// where the game shows things.
+  async settle() {
+    const shapeNow = async () => JSON.stringify(await this.canvas().catch(() => undefined));
+    let shape = await shapeNow();
+    if (!this.screenMayChange && shape === this.shapeAtTouch) return;
+    this.screenMayChange = false;
+    let stillSince = Date.now();
+    await this.poll('the canvas to hold still', async () => {
+      const now = await shapeNow();
+      if (now !== shape) stillSince = Date.now();
+      shape = now;
+      return Date.now() - stillSince >= stillness * 1000;
+    });
   }
 
   /// A finger rests so long, and for at least a few of the page's frames.
@@ -166,6 +196,7 @@ export class Game {
 
   /// Taps a point of the room, or the middle of an instance's box.
   async tap(target) {
+    await this.settle();
     const state = await this.state();
     const at = await this.toPage(target.box ? centre(target.box) : target, state);
     await this.touch('touchStart', [at]);
@@ -176,6 +207,7 @@ export class Game {
 
   /// A finger goes down at one point of the room and moves in a straight line to another, then lifts.
   async drag(from, to, moves = 12) {
+    await this.settle();
     const state = await this.state();
     const first = await this.toPage(from.box ? centre(from.box) : from, state);
     const last = await this.toPage(to.box ? centre(to.box) : to, state);
@@ -196,6 +228,7 @@ export class Game {
   /// release reach the page together, as a busy phone delivers them. Chromium's protocol takes them all at once; a
   /// WebDriver session takes one action at a time.
   async flick(from, to, moves = 8) {
+    await this.settle();
     const state = await this.state();
     const first = await this.toPage(from, state);
     const last = await this.toPage(to, state);
@@ -218,6 +251,7 @@ export class Game {
   /// Takes the pet at its middle and carries it until it stands at the place of the house, holding it at the
   /// view's edge while the camera brings the place into view, then lets go.
   async carryPet(place, seconds = patience) {
+    await this.settle();
     const pet = await this.the('NewGreenCharacter');
     const grip = { x: centre(pet.box).x - pet.x, y: centre(pet.box).y - pet.y };
     await this.touch('touchStart', [await this.toPage(centre(pet.box))]);

@@ -345,7 +345,7 @@ journey.case('a browser that keeps no data for sites plays unsaved, after a sent
     await game.shot(`unsaved-${start.replace(' ', '-')}-play`);
     await unsaved.kill();
   }
-  rmSync(profile, { recursive: true, force: true });
+  rmSync(profile, { recursive: true, force: true, maxRetries: 10 }); // The browser's helpers may still be ending.
 }, {
   cannot: {
     webkit: 'its driver gives no setting that keeps data from sites',
