@@ -6,7 +6,7 @@
 import { inflateSync } from 'node:zlib';
 import { Game, centre } from './game.mjs';
 import { Journey, check, checkEqual, height, prepare, width } from './play.mjs';
-import { bringIntoView, closeGift, giveBirthYear, screenCentre } from './steps.mjs';
+import { bringIntoView, carryPetInto, closeGift, giveBirthYear, screenCentre } from './steps.mjs';
 
 const journey = new Journey('full_screen');
 let game;
@@ -126,8 +126,7 @@ journey.case('in full screen the pet carried onto the fridge opens it, and swipe
   await game.theIn('rm_house', 'NewGreenCharacter');
   await closeGift(game);
   const fridge = await game.the('DecorForDndKitchenFridge');
-  await game.carryPet({ x: fridge.x, y: 450 });
-  await game.waitForRoom('rm_house_fridge');
+  await carryPetInto(game, fridge, 'rm_house_fridge');
   await game.tap(await game.the('BtnLeftBottomFridge'));
   await game.theIn('rm_house_kitchen', 'FoodOnPlate');
   await game.shot('full-screen-kitchen');

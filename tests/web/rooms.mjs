@@ -3,7 +3,7 @@
 
 import { centre } from './game.mjs';
 import { Journey, check, checkEqual } from './play.mjs';
-import { bringIntoView, closeGift, dialogButton, giveBirthYear } from './steps.mjs';
+import { bringIntoView, carryPetInto, closeGift, dialogButton, giveBirthYear } from './steps.mjs';
 
 const journey = new Journey('rooms');
 let game;
@@ -96,8 +96,7 @@ journey.case('a swipe whose moves and release come together, as on a busy phone,
 
 journey.case('the pet carried onto the fridge opens it, which leads to the kitchen and back home', async () => {
   const fridge = await game.the('DecorForDndKitchenFridge');
-  await game.carryPet({ x: fridge.x, y: 450 });
-  await game.waitForRoom('rm_house_fridge');
+  await carryPetInto(game, fridge, 'rm_house_fridge');
   await game.the('BtnFoodBuy');
   await game.shot('fridge');
   await tapInto(await game.the('BtnLeftBottomFridge'), 'rm_house_kitchen');

@@ -90,3 +90,22 @@ export async function bringIntoView(game, type) {
 export function dialogButton(game, ind, state = game.last) {
   return game.all('DlgBtn', state).find((button) => button.ind === ind);
 }
+
+/// The pet's statuses in which it stands or walks on the floor, neither held nor falling nor busy.
+const onTheFloor = [0, 1, 2];
+
+/// Carries the pet onto a drop target of the house until its room opens. Where a release leaves the pet on the floor
+/// of the house instead, it is carried again, as a child would, and the journey says so.
+export async function carryPetInto(game, target, room, place = { x: target.x, y: 450 }) {
+  for (let tries = 1; ; ++tries) {
+    await game.carryPet(place);
+    const where = await game.waitFor(`the room ${room}, or the pet on the floor`, (state) => {
+      if (state.room === room) return 'there';
+      const pet = game.all('NewGreenCharacter', state)[0];
+      return state.room === 'rm_house' && pet && onTheFloor.includes(pet.status) && 'floor';
+    });
+    if (where === 'there') return game.waitForRoom(room);
+    if (tries === 3) throw new Error(`Three carries onto ${target.type} left the pet on the floor.`);
+    console.log(`note  the pet let go on ${target.type} stayed in the house; carried again`);
+  }
+}
