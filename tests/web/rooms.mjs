@@ -92,6 +92,11 @@ journey.case('a swipe whose moves and release come together, as on a busy phone,
     last = JSON.stringify(state.view);
     return resting;
   });
+}, {
+  cannot: {
+    gecko: 'its driver hands the page one action at a time, so a finger\'s moves and its release never arrive together',
+    webkit: 'its driver hands the page one action at a time, so a finger\'s moves and its release never arrive together',
+  },
 });
 
 journey.case('the pet carried onto the fridge opens it, which leads to the kitchen and back home', async () => {
