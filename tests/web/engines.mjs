@@ -265,12 +265,31 @@ class WebKitBrowser {
   }
 }
 
-class WebKitPage {
+/// What a page of either WebDriver engine does with the input actions that its `perform` hands over.
+class ActionsPage {
+  constructor() {
+    this.down = new Set();  // The fingers on the glass, by number.
+  }
+
+  touch(type, points) {
+    return this.perform(fingerActions(type, points, this.down));
+  }
+
+  click(point) {
+    return this.perform(mouseActions(point));
+  }
+
+  key(name) {
+    return this.perform(keyActions(name));
+  }
+}
+
+class WebKitPage extends ActionsPage {
   constructor(browser, handle) {
+    super();
     this.engine = 'webkit';
     this.browser = browser;
     this.handle = handle;
-    this.down = new Set();
   }
 
   async command(method, path, body) {
@@ -312,18 +331,6 @@ class WebKitPage {
 
   async perform(actions) {
     await this.command('POST', '/actions', { actions });
-  }
-
-  touch(type, points) {
-    return this.perform(fingerActions(type, points, this.down));
-  }
-
-  click(point) {
-    return this.perform(mouseActions(point));
-  }
-
-  key(name) {
-    return this.perform(keyActions(name));
   }
 
   back() {
@@ -514,13 +521,13 @@ async function killGroup(child, signal = 'SIGKILL') {
   clearTimeout(late);
 }
 
-class GeckoPage {
+class GeckoPage extends ActionsPage {
   constructor(browser, context) {
+    super();
     this.engine = 'gecko';
     this.browser = browser;
     this.context = context;
     this.thrown = [];
-    this.down = new Set();
   }
 
   send(method, params = {}) {
@@ -560,18 +567,6 @@ class GeckoPage {
 
   perform(actions) {
     return this.send('input.performActions', { actions });
-  }
-
-  touch(type, points) {
-    return this.perform(fingerActions(type, points, this.down));
-  }
-
-  click(point) {
-    return this.perform(mouseActions(point));
-  }
-
-  key(name) {
-    return this.perform(keyActions(name));
   }
 
   back() {
