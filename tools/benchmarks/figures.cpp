@@ -276,22 +276,23 @@ const ProgramScreen program_screens[] = {
 };
 
 /// The share of a core that the desktop program's own threads take for 20 s on a screen, under Xvfb at
-/// 1280 x 720: all of its threads but the software renderer's, whose work a phone's graphics chip does. The
-/// main thread still holds the part of the renderer's work that it does itself, handing the drawing over.
+/// 1280 x 720: all of its threads but the software renderer's, whose work a phone's graphics chip does, and
+/// less the renderer's own part of the work that the main thread does, which samples of that thread tell.
 Figure desktop_share(const ProgramScreen& screen) {
-  return {"share of a core: " + screen.name, "%", screen.limit, [screen] {
-            RealProgram program(screen.save);
-            screen.reach(program);
-            const RealProgram::Shares shares = program.cpu_share(20);
-            const int own_threads = shares.threads - shares.renderer_threads;
-            return Measurement{
-                100 * shares.game(),
-                fmt::format(
-                    "the game's {} threads over 20 s, {:.1f} % in its main thread; the software renderer's "
-                    "{} threads {:.1f} %; the whole program {:.1f} %",
-                    own_threads, 100 * shares.main, shares.renderer_threads, 100 * shares.renderer,
-                    100 * shares.whole)};
-          }};
+  return {
+      "share of a core: " + screen.name, "%", screen.limit, [screen] {
+        RealProgram program(screen.save);
+        screen.reach(program);
+        const RealProgram::Shares shares = program.cpu_share(20);
+        const int own_threads = shares.threads - shares.renderer_threads;
+        return Measurement{
+            100 * shares.game(),
+            fmt::format(
+                "the game's {} threads over 20 s; its main thread {:.1f} %, {:.1f} % of it in the software "
+                "renderer ({} samples); the renderer's {} threads {:.1f} %; the whole program {:.1f} %",
+                own_threads, 100 * shares.main, 100 * shares.main_in_renderer, shares.samples,
+                shares.renderer_threads, 100 * shares.renderer, 100 * shares.whole)};
+      }};
 }
 
 /// The browser version's share of a core on the same screen, reached by touch from a first start: the page's

@@ -1,5 +1,6 @@
 #include "benchmarks/real_program.hpp"
 
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <fstream>
@@ -108,6 +109,49 @@ ProgramTimes program_times(int process) {
   return times;
 }
 
+/// How many samples of the main thread `perf` took, and in how many of them the graphics libraries had been
+/// called: the thread was in the driver, or in the kernel on the driver's behalf, waking the renderer's
+/// threads or handing the picture to the X server. Code that the driver compiles while running has no name;
+/// a sample there whose calls cannot be traced back counts as the game's.
+struct MainThreadSamples {
+  int all = 0;
+  int in_renderer = 0;
+};
+
+bool is_graphics_library(std::string_view frame) {
+  static const std::regex library(R"(/(libGL[A-Za-z0-9_]*|libglapi|libgallium[^/]*|[a-z0-9_]+_dri)\.so)");
+  return std::regex_search(frame.begin(), frame.end(), library);
+}
+
+MainThreadSamples main_thread_samples(const std::filesystem::path& file) {
+  const std::string command = fmt::format("perf script -F ip,dso -i '{}' 2>/dev/null", file.string());
+  const std::unique_ptr<FILE, int (*)(FILE*)> script(::popen(command.c_str(), "r"), ::pclose);
+  if (!script) throw std::runtime_error("perf script cannot be run.");
+  MainThreadSamples counted;
+  // Each sample is a block of frames, one a line, and blocks are parted by an empty line.
+  bool in_sample = false;
+  bool in_renderer = false;
+  const auto end_sample = [&] {
+    if (in_sample) {
+      ++counted.all;
+      if (in_renderer) ++counted.in_renderer;
+    }
+    in_sample = in_renderer = false;
+  };
+  std::array<char, 512> line{};
+  while (std::fgets(line.data(), line.size(), script.get())) {
+    const std::string_view text(line.data());
+    if (text.find_first_not_of(" \t\n") == std::string_view::npos) {
+      end_sample();
+      continue;
+    }
+    in_sample = true;
+    in_renderer = in_renderer || is_graphics_library(text);
+  }
+  end_sample();
+  return counted;
+}
+
 }  // namespace
 
 Started::Started(const std::string& command)
@@ -185,14 +229,28 @@ void RealProgram::wait(double seconds) {
 
 RealProgram::Shares RealProgram::cpu_share(double seconds) const {
   const int process = program_->process();
+  const auto samples = folder_ / "main-thread.perf";
   const ProgramTimes before = program_times(process);
   const Stopwatch watch;
-  wait(seconds);
+  // A sample is taken at each millisecond that the thread has spent on a processor, with the calls that led
+  // there, read from a copy of the top of its stack.
+  const int sampled = std::system(
+      fmt::format(
+          "perf record --quiet -e cpu-clock -F 1000 --call-graph dwarf,8192 -t {} -o '{}' -- sleep {}",
+          process, samples.string(), seconds)
+          .c_str());
   const ProgramTimes after = program_times(process);
   const double wall = watch.elapsed() / 1000;
+  if (sampled != 0) throw std::runtime_error("perf cannot sample the game's main thread, kernel included.");
+  const MainThreadSamples split = main_thread_samples(samples);
+  if (split.all == 0) throw std::runtime_error("perf took no sample of the game's main thread.");
+
+  const double main = (after.main - before.main) / wall;
   return {.whole = (after.whole - before.whole) / wall,
           .renderer = (after.renderer - before.renderer) / wall,
-          .main = (after.main - before.main) / wall,
+          .main = main,
+          .main_in_renderer = main * split.in_renderer / split.all,
+          .samples = split.all,
           .threads = after.threads,
           .renderer_threads = after.renderer_threads};
 }

@@ -55,10 +55,15 @@ class RealProgram {
     double whole = 0;     ///< Of all the program's threads.
     double renderer = 0;  ///< Of the software renderer's own threads, which a phone's graphics chip spares.
     double main = 0;      ///< Of the main thread, which steps, draws and hands the drawing to the driver.
-    int threads = 0;      ///< The program's threads at the end.
+    /// The part of `main` spent inside the graphics libraries: the software renderer's work that it does on
+    /// the caller's thread, and the kernel's on its behalf.
+    double main_in_renderer = 0;
+    int samples = 0;  ///< Of the main thread, from which that part is told.
+    int threads = 0;  ///< The program's threads at the end.
     int renderer_threads = 0;
-    double game() const { return whole - renderer; }
+    double game() const { return whole - renderer - main_in_renderer; }
   };
+  /// Samples the main thread meanwhile with `perf`, which must be allowed to see the kernel.
   Shares cpu_share(double seconds) const;
 
  private:
