@@ -28,7 +28,7 @@ void set_blend(Blend blend) {
     glBlendFunc(GL_ONE, blend == Blend::additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
 }
 
-/// `field` is an address in memory, or an offset into the bound buffer.
+/// `field` is an offset into the bound buffer.
 void set_attribute(VertexAttribute attribute, int count, GLenum type, std::uintptr_t field) {
   glEnableVertexAttribArray(attribute);
   glVertexAttribPointer(attribute, count, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex),
@@ -187,22 +187,34 @@ void DrawBatch::submit(DrawCall& call) {
 }
 
 void DrawBatch::run(const DrawCall& call, const std::optional<Rect>& scissor, Texture* into) {
+  const std::optional<Rect> box = scissor ? scissor : call.clear_color ? std::nullopt : call.clip;
+  make(call, into, std::span(&box, 1));
+}
+
+void DrawBatch::run_over(const DrawCall& call, std::span<const Rect> parts) {
+  std::vector<std::optional<Rect>> boxes(parts.begin(), parts.end());
+  make(call, nullptr, boxes);
+}
+
+void DrawBatch::make(const DrawCall& call, Texture* into, std::span<const std::optional<Rect>> boxes) {
+  if (boxes.empty()) return;
   if (Texture* target = into ? into : call.target.get())
     target->bind_framebuffer(GL_FRAMEBUFFER);
   else
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
   set_box(glViewport, call.port, call);
-  const std::optional<Rect> box = scissor ? scissor : call.clear_color ? std::nullopt : call.clip;
-  if (box) {
+  const auto clip_to = [&](const std::optional<Rect>& box) {
+    if (!box) return glDisable(GL_SCISSOR_TEST);
     glEnable(GL_SCISSOR_TEST);
     set_box(glScissor, *box, call);
-  } else {
-    glDisable(GL_SCISSOR_TEST);
-  }
+  };
   if (call.clear_color) {
     const auto& [red, green, blue, alpha] = *call.clear_color;
     glClearColor(red, green, blue, alpha);
-    glClear(GL_COLOR_BUFFER_BIT);
+    for (const std::optional<Rect>& box : boxes) {
+      clip_to(box);
+      glClear(GL_COLOR_BUFFER_BIT);
+    }
     return;
   }
 
@@ -211,15 +223,36 @@ void DrawBatch::run(const DrawCall& call, const std::optional<Rect>& scissor, Te
   call.program->use(scale.x, scale.y, offset.x, offset.y, *call.uniforms);
   bind_textures(call);
   set_blend(call.blend);
+  const GLint first = point_at_vertices(call);
+  const auto count = static_cast<GLsizei>(call.mesh ? call.mesh->count : call.vertices.size());
+  const GLenum mode = call.primitive == Primitive::triangle_strip ? GL_TRIANGLE_STRIP : GL_TRIANGLES;
+  for (const std::optional<Rect>& box : boxes) {
+    clip_to(box);
+    glDrawArrays(mode, first, count);
+  }
+}
 
-  const bool is_mesh = call.mesh != nullptr;
-  const auto base = is_mesh ? std::uintptr_t{0} : reinterpret_cast<std::uintptr_t>(call.vertices.data());
-  glBindBuffer(GL_ARRAY_BUFFER, is_mesh ? call.mesh->buffer.name() : 0);
-  set_attribute(position_attribute, 2, GL_FLOAT, base + offsetof(Vertex, x));
-  set_attribute(tint_attribute, 4, GL_UNSIGNED_BYTE, base + offsetof(Vertex, red));
-  set_attribute(uv_attribute, 2, GL_FLOAT, base + offsetof(Vertex, u));
-  const auto count = static_cast<GLsizei>(is_mesh ? call.mesh->count : call.vertices.size());
-  glDrawArrays(call.primitive == Primitive::triangle_strip ? GL_TRIANGLE_STRIP : GL_TRIANGLES, 0, count);
+GLint DrawBatch::point_at_vertices(const DrawCall& call) {
+  if (call.mesh) {
+    point_attributes(call.mesh->buffer.name());
+    attributes_read_stream_ = false;
+    return 0;
+  }
+  // New memory for each call's vertices, which the driver takes over while the draws before still read the
+  // old: a write into memory that is still being read would have it copy the whole buffer first.
+  glBindBuffer(GL_ARRAY_BUFFER, stream_.name());
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(call.vertices.size() * sizeof(Vertex)),
+               call.vertices.data(), GL_STREAM_DRAW);
+  if (!attributes_read_stream_) point_attributes(stream_.name());
+  attributes_read_stream_ = true;
+  return 0;
+}
+
+void DrawBatch::point_attributes(GLuint buffer) {
+  glBindBuffer(GL_ARRAY_BUFFER, buffer);
+  set_attribute(position_attribute, 2, GL_FLOAT, offsetof(Vertex, x));
+  set_attribute(tint_attribute, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, red));
+  set_attribute(uv_attribute, 2, GL_FLOAT, offsetof(Vertex, u));
 }
 
 void DrawBatch::bind_textures(const DrawCall& call) const {

@@ -112,14 +112,16 @@ void FrameRecording::redraw(DrawBatch& batch) {
     target_->copy_from(*backdrop_, area.moved(-backdrop_area_.top_left()), area.top_left());
     first[part] = backdrop_calls_;
   }
+  std::vector<Rect> reached;
   for (std::size_t i = 0; i < calls_.size(); ++i) {
     const HeldCall& held = calls_[i];
+    reached.clear();
     for (std::size_t part = 0; part < damage_.size(); ++part) {
       const Rect scissor = damage_[part].cropped(held.reach);
-      if (i < first[part] || !scissor.has_area()) continue;
-      batch.run(held.call, scissor);
-      ++calls_made_;
+      if (i >= first[part] && scissor.has_area()) reached.push_back(scissor);
     }
+    batch.run_over(held.call, reached);
+    calls_made_ += static_cast<int>(reached.size());
   }
 }
 
