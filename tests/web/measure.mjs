@@ -399,14 +399,26 @@ const shareScreens = {
 };
 
 /// A screen's share of a core, left alone after it settled: that of the page's own processes, the renderers,
-/// beside the GPU process, which draws with software WebGL here where a phone has a graphics chip, the whole
-/// browser, and a blank page in the same browser just before. The page is the only one open, so the renderers
-/// are its own and those that the browser keeps in reserve.
+/// beside the GPU process, which draws with software WebGL here where a phone has a graphics chip, and the whole
+/// browser. The page is the only one open, so the renderers are its own and those that the browser keeps in
+/// reserve. The figure is what the game adds to what the same renderers took, in the same browser just before,
+/// to show a bare canvas that changes 30 times a second: any page that shows the pet breathing pays that much to
+/// the browser's own machinery of frames, which the game cannot spare by any work of its own.
 async function share(browser, url, screen) {
-  const blank = await prepare(await browser.newPage());
-  await sleep(settleSeconds * 1000);
-  const floor = await coreShare(browser);
-  await blank.close();
+  const pages = await serve(here);
+  let floor;
+  let changes;
+  try {
+    const bare = await prepare(await browser.newPage());
+    await bare.navigate(`${pages.url}changing_canvas.html`);
+    await sleep(settleSeconds * 1000);
+    const before = await bare.evaluate('window.changes');
+    floor = await coreShare(browser);
+    changes = ((await bare.evaluate('window.changes')) - before) / shareSeconds;
+    await bare.close();
+  } finally {
+    await pages.close();
+  }
 
   const page = await prepare(await browser.newPage());
   await page.navigate(url);
@@ -418,11 +430,11 @@ async function share(browser, url, screen) {
   if (room !== screen.room) throw new Error(`The game left ${screen.room} for ${room} while it was measured.`);
   const percent = (share) => `${share.toFixed(1)} %`;
   return {
-    value: measured.of('renderer'),
-    note: `the page's ${measured.count('renderer')} renderers over ${shareSeconds} s; the GPU process ` +
-      `${percent(measured.of('GPU'))}, all ${measured.processes} processes (${measured.counted}) ` +
-      `${percent(measured.share)}; a blank page's renderers ${percent(floor.of('renderer'))}, all ` +
-      `${percent(floor.share)}`,
+    value: measured.of('renderer') - floor.of('renderer'),
+    note: `the page's ${measured.count('renderer')} renderers ${percent(measured.of('renderer'))} over ` +
+      `${shareSeconds} s, a bare canvas's ${percent(floor.of('renderer'))} (${changes.toFixed(1)} changes a ` +
+      `second); the GPU process ${percent(measured.of('GPU'))}, all ${measured.processes} processes ` +
+      `(${measured.counted}) ${percent(measured.share)}`,
   };
 }
 
