@@ -239,9 +239,9 @@ struct ProgramScreen {
 // A small phone's cores are little ones (Cortex-A53 and the like), each of which does roughly a tenth of the
 // work of one core here. A screen on which the child does nothing may keep half of one busy, for the phone's
 // battery and warmth: 5 % of a core here. The race, which moves all the time, may take a whole one. In the
-// browser the page does more for the same steps (its scripts, WebGL's checks and hand-over, and a sound thread
-// of its own): what the game adds there to the browser's own showing of a changing canvas may take one little
-// core, and half as much again in the race.
+// browser the page does more for the same steps (its scripts, WebGL's checks and hand-over, and a sound
+// thread of its own): what the game adds there to the browser's own showing of a changing canvas may take one
+// little core, and half as much again in the race.
 constexpr double still_screen = 5;
 constexpr double moving_screen = 10;
 constexpr double still_page = 10;
@@ -296,9 +296,9 @@ Figure desktop_share(const ProgramScreen& screen) {
 }
 
 /// The browser version's share of a core on the same screen, reached by touch from a first start: what the
-/// page's own processes take for 20 s in headless Chromium at 1280 x 720, beyond what they took just before to
-/// show a bare canvas that changes as often as the game steps. The note tells both, the GPU process and the
-/// whole browser.
+/// page's own processes take for 20 s in headless Chromium at 1280 x 720, beyond what they took just before
+/// to show a bare canvas that changes as often as the game steps. The note tells both, the GPU process and
+/// the whole browser.
 Figure browser_share(const ProgramScreen& screen, const std::string& figure) {
   return browser_figure("share of a core: " + screen.name, "%", screen.browser_limit, figure);
 }
