@@ -32,7 +32,6 @@ BrowserDevice::BrowserDevice(Input& input)
 }
 
 void BrowserDevice::poll() {
-  fit_canvas();
   screen_.poll();  // A page is not closed from within.
   for (int presses = page::take_back_presses(); presses > 0; --presses) {
     input_.key_down(Key::back);

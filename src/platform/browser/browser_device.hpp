@@ -12,8 +12,12 @@ class BrowserDevice final : public Device {
  public:
   explicit BrowserDevice(Input& input);
 
-  /// Passes on what the player has done since the last call.
+  /// Passes on what the player has done since the last call, in the shape that the canvas had for the last
+  /// step: the player touched the picture that it showed, also where the page has changed shape since, as
+  /// when the release of a touch fills the screen.
   void poll();
+  /// Takes the shape that the page now gives the canvas, for the next step.
+  void end_step() { fit_canvas(); }
   /// Leaves the canvas's own picture bound when the browser's frame ends. WebKit loses what a canvas that
   /// keeps its pixels has drawn when a frame ends with another target bound.
   void finish_frame() const;

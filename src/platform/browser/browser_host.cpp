@@ -134,6 +134,7 @@ void BrowserHost::play_frame() {
     for (int parts = page::take_arrived_parts(); parts > 0; --parts) package_.part_arrived();
     device_.poll();
     step_();
+    device_.end_step();
     if (std::exchange(waiting_, package_.is_awaited()) != waiting_) page::show_waiting(waiting_);
     due_ = next_step_due(due_, StepTime::clock::now());
     if (!std::exchange(shown_, true)) page::show_game();
